@@ -1,0 +1,2 @@
+// Tavrix: the windows come with the shell; for now the program starts and exits cleanly.
+int main() { return 0; }
