@@ -43,7 +43,8 @@ static std::string describe(int number, const std::string& description) {
 }
 
 Error::Error(int number, const std::string& description)
-    : std::runtime_error(describe(number, description)), number_(number),
+    : std::runtime_error(describe(number, description)),
+      number_(number),
       description_(describe(number, description)) {}
 
 void raise(int number, const std::string& description) { throw Error(number, description); }
