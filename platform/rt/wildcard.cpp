@@ -1,0 +1,148 @@
+#include "platform/rt/wildcard.h"
+
+namespace rt {
+
+namespace {
+
+// Decodes one code point; a byte that does not start a valid sequence stands for itself in a
+// range no letter uses, so invalid names still compare byte for byte.
+char32_t nextCodePoint(std::string_view s, std::size_t& i) {
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    if (b0 < 0x80) {
+        ++i;
+        return b0;
+    }
+    int extra = 0;
+    char32_t cp = 0;
+    if ((b0 & 0xE0) == 0xC0) {
+        extra = 1;
+        cp = b0 & 0x1F;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        extra = 2;
+        cp = b0 & 0x0F;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        extra = 3;
+        cp = b0 & 0x07;
+    } else {
+        ++i;
+        return 0x110000 + b0;
+    }
+    if (i + extra >= s.size()) {
+        ++i;
+        return 0x110000 + b0;
+    }
+    for (int k = 1; k <= extra; ++k) {
+        const auto b = static_cast<unsigned char>(s[i + k]);
+        if ((b & 0xC0) != 0x80) {
+            ++i;
+            return 0x110000 + b0;
+        }
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    i += extra + 1;
+    return cp;
+}
+
+char32_t foldCase(char32_t c) {
+    if (c >= 'A' && c <= 'Z') return c + 32;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
+    return c;
+}
+
+std::u32string foldedCodePoints(std::string_view s) {
+    std::u32string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();)
+        out.push_back(foldCase(nextCodePoint(s, i)));
+    return out;
+}
+
+// Iterative * and ? match with one backtrack point, linear in practice.
+bool matchOne(const std::u32string& name, const std::u32string& pat) {
+    std::size_t n = 0, p = 0, starP = std::u32string::npos, starN = 0;
+    while (n < name.size()) {
+        if (p < pat.size() && (pat[p] == U'?' || pat[p] == name[n])) {
+            ++n;
+            ++p;
+        } else if (p < pat.size() && pat[p] == U'*') {
+            starP = p++;
+            starN = n;
+        } else if (starP != std::u32string::npos) {
+            p = starP + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (p < pat.size() && pat[p] == U'*')
+        ++p;
+    return p == pat.size();
+}
+
+bool matchPattern(const std::u32string& name, std::u32string pat) {
+    if (matchOne(name, pat)) return true;
+    // "X.*" also matches X without any extension, so "*.*" lists every name.
+    if (pat.size() >= 2 && pat.ends_with(U".*")) {
+        return matchOne(name, pat.substr(0, pat.size() - 2));
+    }
+    // "X." asks for X without an extension.
+    if (pat.size() >= 2 && pat.back() == U'.' && name.find(U'.') == std::u32string::npos) {
+        return matchOne(name, pat.substr(0, pat.size() - 1));
+    }
+    return false;
+}
+
+std::string_view trimBlanks(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
+    return s;
+}
+
+}  // namespace
+
+bool wildcardMatch(std::string_view name, std::string_view pattern) {
+    const std::u32string folded = foldedCodePoints(name);
+    while (true) {
+        const std::size_t semi = pattern.find(';');
+        const std::string_view one = trimBlanks(pattern.substr(0, semi));
+        if (!one.empty() && matchPattern(folded, foldedCodePoints(one))) return true;
+        if (semi == std::string_view::npos) return false;
+        pattern.remove_prefix(semi + 1);
+    }
+}
+
+bool hasWildcards(std::string_view pattern) { return pattern.find_first_of("*?") != std::string_view::npos; }
+
+std::string foldFileName(std::string_view name) {
+    std::string out;
+    out.reserve(name.size());
+    for (std::size_t i = 0; i < name.size();) {
+        const std::size_t start = i;
+        const char32_t c = nextCodePoint(name, i);
+        const char32_t f = foldCase(c);
+        if (f == c) {
+            out.append(name.substr(start, i - start));
+        } else if (f < 0x80) {
+            out.push_back(static_cast<char>(f));
+        } else {  // folded Latin-1 letters stay two-byte sequences
+            out.push_back(static_cast<char>(0xC0 | (f >> 6)));
+            out.push_back(static_cast<char>(0x80 | (f & 0x3F)));
+        }
+    }
+    return out;
+}
+
+bool sameFileName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    return foldFileName(a) == foldFileName(b);
+}
+
+bool fileNameLess(std::string_view a, std::string_view b) {
+    const std::string fa = foldFileName(a), fb = foldFileName(b);
+    if (fa != fb) return fa < fb;
+    return a < b;
+}
+
+}  // namespace rt
