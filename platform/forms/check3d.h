@@ -1,0 +1,39 @@
+#pragma once
+// The 3-D check box (SSCheck): Value is a Boolean; every change of Value runs Click with the new
+// value as the original's Integer (-1 for True, 0 for False).
+#include "platform/forms/control.h"
+
+namespace forms {
+
+class Check3D : public Control {
+public:
+    Check3D(Form* form, std::string name);
+    std::string_view typeName() const override { return "SSCheck"; }
+    bool canFocus() const override { return true; }
+
+    const std::string& caption() const { return caption_; }
+    void setCaption(std::string caption);
+    bool value() const { return value_; }
+    void setValue(bool value);
+    int alignment() const { return alignment_; }
+    void setAlignment(int alignment);  // 0 box left, 1 box right
+    int font3D() const { return font3D_; }
+    void setFont3D(int style);  // 0-4
+
+    Event<int> Click;  // value: -1 or 0
+
+    const PropertyTable<Control>& propertyTable() const override;
+    static const PropertyTable<Control>& properties();
+
+protected:
+    void clickAction() override;
+    void charAction(int keyAscii) override;
+
+private:
+    std::string caption_;
+    bool value_ = false;
+    int alignment_ = 0;
+    int font3D_ = 0;
+};
+
+}  // namespace forms

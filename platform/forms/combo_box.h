@@ -1,0 +1,71 @@
+#pragma once
+// ComboBox: Style 0 drop-down combo and 1 simple combo (editable text over the list), 2 drop-down
+// list (the text is always the current item's: writing any other text raises 383). Text writes
+// and typing run Change; choosing an item runs Click, never Change. SelStart/SelLength count
+// characters; bad Style, SelStart or SelLength raise 380. List errors as ListControl.
+#include "platform/forms/list_items.h"
+
+namespace forms {
+
+class ComboBox : public ListControl {
+public:
+    ComboBox(Form* form, std::string name);
+    ComboBox(const ComboBox& design);
+    std::string_view typeName() const override { return "ComboBox"; }
+
+    using ListControl::addItem;
+    using ListControl::itemData;
+    using ListControl::removeItem;
+    using ListControl::setItemData;
+    using ListControl::setList;
+    using ListControl::setSorted;
+    using ListControl::sorted;
+    // Empties the list and, for styles 0 and 1, the text (no Change).
+    void clear();
+
+    int style() const { return style_; }
+    void setStyle(int style);
+    const std::string& text() const { return text_; }
+    // Styles 0/1: ListIndex follows the item equal to the text (without Click). Style 2: selects
+    // the item equal to text without regard to case, or raises 383.
+    void setText(std::string text);
+    int selStart() const { return selStart_; }
+    void setSelStart(int start);  // past the end goes to the end
+    int selLength() const { return selLength_; }
+    void setSelLength(int length);
+    std::string selText() const;
+    void setSelText(const std::string& text);  // 383 for style 2
+    bool locked() const { return locked_; }
+    void setLocked(bool on);  // the user can neither type nor choose
+
+    // The user opens the list (styles 0 and 2): DropDown.
+    bool userDropDown();
+
+    Event<> Change;
+    Event<> DropDown;
+
+    const PropertyTable<Control>& propertyTable() const override;
+    static const PropertyTable<Control>& properties();
+
+protected:
+    void listIndexMoved() override;
+    void itemsEdited() override;
+    bool userMayChoose() const override { return !locked_; }
+    void charAction(int keyAscii) override;
+    void keyAction(int keyCode, int shift) override;
+
+private:
+    bool editable() const { return style_ != 2; }
+    int length() const;
+    // An edit of the text (typing or SelText): the caret goes after the insertion.
+    void replace(int from, int count, const std::string& insert);
+    void textEdited();
+
+    int style_ = 0;
+    std::string text_;
+    int selStart_ = 0;
+    int selLength_ = 0;
+    bool locked_ = false;
+};
+
+}  // namespace forms

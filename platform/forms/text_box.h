@@ -1,0 +1,63 @@
+#pragma once
+// TextBox: Text writes run Change (only on a real change); SelStart/SelLength count characters.
+// Typing respects Locked and MaxLength; writes from code do not (as the original).
+#include "platform/forms/control.h"
+
+namespace forms {
+
+class TextBox : public Control {
+public:
+    TextBox(Form* form, std::string name);
+    std::string_view typeName() const override { return "TextBox"; }
+    bool canFocus() const override { return true; }
+
+    const std::string& text() const { return text_; }
+    void setText(std::string text);  // the caret goes to the start
+    int selStart() const { return selStart_; }
+    void setSelStart(int start);  // negative raises 380; past the end goes to the end
+    int selLength() const { return selLength_; }
+    void setSelLength(int length);  // negative raises 380
+    std::string selText() const;
+    void setSelText(const std::string& text);  // replaces the selection, caret after it
+    bool multiLine() const { return multiLine_; }
+    void setMultiLine(bool on);
+    int scrollBars() const { return scrollBars_; }
+    void setScrollBars(int bars);  // 0 none, 1 horizontal, 2 vertical, 3 both
+    bool locked() const { return locked_; }
+    void setLocked(bool on);
+    int maxLength() const { return maxLength_; }
+    void setMaxLength(int length);  // 0 for no limit
+    const std::string& passwordChar() const { return passwordChar_; }
+    void setPasswordChar(std::string ch);  // "" or one character
+    int alignment() const { return alignment_; }
+    void setAlignment(int alignment);  // 0 left, 1 right, 2 center
+    int borderStyle() const { return borderStyle_; }
+    void setBorderStyle(int style);
+
+    Event<> Change;
+
+    const PropertyTable<Control>& propertyTable() const override;
+    static const PropertyTable<Control>& properties();
+
+protected:
+    void charAction(int keyAscii) override;
+    void keyAction(int keyCode, int shift) override;
+
+private:
+    // Replaces characters [from, from + count) and puts the caret after the insertion.
+    void replace(int from, int count, const std::string& insert);
+    int length() const;
+
+    std::string text_;
+    int selStart_ = 0;
+    int selLength_ = 0;
+    bool multiLine_ = false;
+    int scrollBars_ = 0;
+    bool locked_ = false;
+    int maxLength_ = 0;
+    std::string passwordChar_;
+    int alignment_ = 0;
+    int borderStyle_ = 1;
+};
+
+}  // namespace forms

@@ -1,0 +1,145 @@
+#pragma once
+// The UI driver for tests and scenarios: dialogs are answered from queues and recorded, and time
+// is a virtual clock that moves only when told. A dialog nobody scripted is recorded as a failure
+// (failures()) and throws UnscriptedDialog, so the test fails even where a handler swallows it.
+// Text is measured with the fixed approximation of forms/font.h: a character is 0.5 x the font
+// size in points x 20 twips wide (x 1.1 when bold), a line 1.2 x the size x 20 twips high.
+#include "platform/forms/ui_driver.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace testkit {
+
+// Thrown by the driver when a dialog comes that nobody scripted.
+class UnscriptedDialog : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class DialogKind { Open, Save, Color, Font, Printer };
+
+struct MsgBoxRecord {
+    std::string prompt;
+    std::string title;
+    int flags = 0;
+    int answer = 0;  // 0 when unscripted
+};
+
+struct InputBoxRecord {
+    std::string prompt;
+    std::string title;
+    std::string defaultText;
+    std::string answer;
+};
+
+struct DialogRecord {
+    DialogKind kind = DialogKind::Open;
+    std::string title;
+    bool confirmed = false;
+};
+
+struct FontAnswer {
+    std::string name;  // "" answers Cancel
+    float size = 0;
+    bool bold = false;
+    bool italic = false;
+};
+
+class ScriptedDriver : public forms::UiDriver {
+public:
+    using ModalScript = std::function<void(forms::Form&)>;
+    using WaitingScript = std::function<void()>;
+
+    // Answers, each used by the next dialog of its kind.
+    void answerMsgBox(int answer);       // vbOK..vbNo
+    void answerInput(std::string text);  // "" is also what Cancel gives
+    void answerFile(std::string path);   // "" answers Cancel
+    void answerColor(rt::Color color);
+    void answerFont(FontAnswer font);
+    void answerPrinter(bool ok);
+    // The next runModal of that window (any letter case) runs the script; the window is then
+    // hidden if the script left it shown.
+    void answerModal(std::string formName, ModalScript script);
+    // The next doEvents() runs the oldest queued script.
+    void whenWaiting(WaitingScript script);
+    // Answers and scripts queued and not used yet.
+    struct Pending {
+        int msgBox = 0, input = 0, file = 0, color = 0, font = 0, printer = 0, modal = 0, waiting = 0;
+        int total() const { return msgBox + input + file + color + font + printer + modal + waiting; }
+    };
+    Pending pending() const;
+    void clearAnswers();
+
+    // What was shown, oldest first.
+    const std::vector<MsgBoxRecord>& messages() const { return messages_; }
+    const std::vector<InputBoxRecord>& inputs() const { return inputs_; }
+    const std::vector<DialogRecord>& dialogs() const { return dialogs_; }
+    int beeps() const { return beeps_; }
+    int mousePointer() const { return mousePointer_; }
+
+    // Unscripted dialogs, as readable texts; takeFailures() empties the list.
+    const std::vector<std::string>& failures() const { return failures_; }
+    std::vector<std::string> takeFailures();
+    // Called with each failure as it is recorded (the scenario runner orders failures by it).
+    void setFailureListener(std::function<void(const std::string&)> listener);
+
+    // The virtual clock. tick() fires the timers falling due, each at its own time, and moves
+    // rt::Clock along by the same amount.
+    void tick(std::int64_t ms);
+    std::int64_t nowMs() const override { return nowMs_; }
+
+    void setScreenSize(int widthTwips, int heightTwips);
+
+    // forms::UiDriver.
+    int msgBox(const std::string& prompt, int flags, const std::string& title) override;
+    std::string inputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultText) override;
+    bool showOpen(forms::CommonDialogData& dialog) override;
+    bool showSave(forms::CommonDialogData& dialog) override;
+    bool showColor(forms::CommonDialogData& dialog) override;
+    bool showFont(forms::CommonDialogData& dialog) override;
+    bool showPrinter(forms::CommonDialogData& dialog) override;
+    void runModal(forms::Form& form) override;
+    // Fires the timers due by now, then runs the oldest "when waiting" script.
+    void doEvents() override;
+    // Moves the clock (and rt::Clock) without running any event.
+    void sleep(int ms) override;
+    void beep() override { ++beeps_; }
+    int screenWidth() const override { return screenWidth_; }
+    int screenHeight() const override { return screenHeight_; }
+    void setMousePointer(int pointer) override { mousePointer_ = pointer; }
+
+private:
+    [[noreturn]] void unscripted(const std::string& what);
+    bool fileDialog(DialogKind kind, forms::CommonDialogData& dialog);
+    void moveClockTo(std::int64_t ms);
+
+    std::deque<int> msgBoxAnswers_;
+    std::deque<std::string> inputAnswers_;
+    std::deque<std::string> fileAnswers_;
+    std::deque<rt::Color> colorAnswers_;
+    std::deque<FontAnswer> fontAnswers_;
+    std::deque<bool> printerAnswers_;
+    std::map<std::string, std::deque<ModalScript>> modalScripts_;  // by upper-cased name
+    std::deque<WaitingScript> waitingScripts_;
+
+    std::vector<MsgBoxRecord> messages_;
+    std::vector<InputBoxRecord> inputs_;
+    std::vector<DialogRecord> dialogs_;
+    std::vector<std::string> failures_;
+    std::function<void(const std::string&)> failureListener_;
+    int beeps_ = 0;
+    int mousePointer_ = 0;
+
+    std::int64_t nowMs_ = 0;
+    int screenWidth_ = 15360;
+    int screenHeight_ = 11520;
+};
+
+}  // namespace testkit

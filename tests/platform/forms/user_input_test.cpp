@@ -1,0 +1,176 @@
+// User gestures: the order of mouse and key events, KeyPreview, Default and Cancel buttons.
+#include "sample_forms.h"
+
+namespace formstest {
+namespace {
+
+class UserInput : public FormsTest {
+protected:
+    void SetUp() override {
+        FormsTest::SetUp();
+        frm->show();
+        eventLog().clear();
+    }
+    forms::FormRef<FrmSample> frm;
+};
+
+TEST_F(UserInput, AClickRunsMouseDownMouseUpThenClick) {
+    EXPECT_TRUE(frm->cmdOk.userClick());
+    EXPECT_EQ(eventLog(), (Log{"txtName_LostFocus", "cmdOk_GotFocus", "cmdOk_MouseDown 1", "cmdOk_MouseUp 1",
+                               "cmdOk_Click value=False"}));
+}
+
+TEST_F(UserInput, ARightClickRunsNoClick) {
+    frm->cmdOk.userClick(forms::vbRightButton);
+    EXPECT_EQ(eventLog().back(), "cmdOk_MouseUp 2");
+}
+
+TEST_F(UserInput, TheUserCannotReachDisabledOrHiddenControls) {
+    frm->cmdOk.setEnabled(false);
+    frm->fraLeft.setVisible(false);
+    EXPECT_FALSE(frm->cmdOk.userClick());
+    EXPECT_FALSE(frm->optSide[1].userClick()) << "its frame is hidden";
+    frm->hide();
+    EXPECT_FALSE(frm->chkAuto.userClick());
+    EXPECT_TRUE(eventLog().empty());
+}
+
+TEST_F(UserInput, ClickingCheckBoxesAndOptionsChangesTheirValue) {
+    frm->chkAuto.userClick();
+    frm->chkAuto.userClick();
+    frm->chkAuto.setValue(forms::vbGrayed);
+    frm->chkAuto.userClick();
+    frm->optSide[1].userClick();
+    frm->optSide[1].userClick();
+    frm->rbnMode.userClick();
+    EXPECT_EQ(eventLog(), (Log{"txtName_LostFocus", "chkAuto_Click 1", "chkAuto_Click 0", "chkAuto_Click 2",
+                               "chkAuto_Click 1", "optSide_Click 1", "rbnMode_Click -1"}));
+}
+
+TEST_F(UserInput, TypingRunsKeyDownKeyPressChangeKeyUpPerKey) {
+    frm->txtName.setText("");
+    eventLog().clear();
+    EXPECT_TRUE(frm->txtName.userType("aB"));
+    EXPECT_EQ(eventLog(),
+              (Log{"txtName_KeyDown 65 0", "txtName_KeyPress 97", "txtName_Change a", "txtName_KeyUp 65",
+                   "txtName_KeyDown 66 1", "txtName_KeyPress 66", "txtName_Change aB", "txtName_KeyUp 66"}));
+    EXPECT_EQ(frm->txtName.selStart(), 2);
+}
+
+TEST_F(UserInput, AKeyPressHandlerMayDropOrChangeTheKey) {
+    frm->txtName.setText("");
+    frm->onKeyPress = [](int& key) {
+        if (key == 'x') key = 0;
+        if (key >= 'a' && key <= 'z') key -= 32;
+    };
+    frm->txtName.userType("axbé");
+    EXPECT_EQ(frm->txtName.text(), "ABé");
+    EXPECT_EQ(frm->txtName.selStart(), 3) << "positions count characters, not bytes";
+}
+
+TEST_F(UserInput, KeyPreviewGivesTheWindowEachKeyFirst) {
+    frm->setKeyPreview(true);
+    frm->txtName.setText("");
+    eventLog().clear();
+    frm->txtName.userType("1");
+    EXPECT_EQ(eventLog(),
+              (Log{"Form_KeyDown 49", "txtName_KeyDown 49 0", "Form_KeyPress 49", "txtName_KeyPress 49",
+                   "txtName_Change 1", "Form_KeyUp 49", "txtName_KeyUp 49"}));
+
+    frm->onFormKeyPress = [](int& key) { key = 0; };
+    eventLog().clear();
+    frm->txtName.userType("2");
+    EXPECT_EQ(frm->txtName.text(), "1");
+    EXPECT_EQ(eventLog(), (Log{"Form_KeyDown 50", "txtName_KeyDown 50 0", "Form_KeyPress 50", "Form_KeyUp 50",
+                               "txtName_KeyUp 50"}));
+}
+
+struct KeyCase {
+    std::string name;
+    std::function<void(FrmSample&)> prepare;
+    int keyCode;
+    int shift;
+    Log expected;
+};
+
+class DialogKeys : public UserInput, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(DialogKeys, GoWhereTheOriginalSendsThem) {
+    GetParam().prepare(*frm);
+    eventLog().clear();
+    EXPECT_TRUE(frm->txtName.userKey(GetParam().keyCode, GetParam().shift));
+    EXPECT_EQ(eventLog(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, DialogKeys,
+    ::testing::Values(
+        KeyCase{"EnterRunsDefault", [](FrmSample&) {}, forms::vbKeyReturn, 0, {"cmdOk_Click value=False"}},
+        KeyCase{"EnterWithoutDefaultIsAKey",
+                [](FrmSample& f) { f.cmdOk.setDefault(false); },
+                forms::vbKeyReturn,
+                0,
+                {"txtName_KeyDown 13 0", "txtName_KeyPress 13", "txtName_KeyUp 13"}},
+        KeyCase{"EnterSkipsADisabledDefault",
+                [](FrmSample& f) { f.cmdOk.setEnabled(false); },
+                forms::vbKeyReturn,
+                0,
+                {"txtName_KeyDown 13 0", "txtName_KeyPress 13", "txtName_KeyUp 13"}},
+        KeyCase{"EscapeRunsCancel", [](FrmSample&) {}, forms::vbKeyEscape, 0, {"cmdCancel_Click"}},
+        KeyCase{"MenuShortcut", [](FrmSample&) {}, forms::vbKeyS, forms::vbCtrlMask, {"mnuFileSave_Click"}},
+        KeyCase{"TabMovesTheFocus",
+                [](FrmSample&) {},
+                forms::vbKeyTab,
+                0,
+                {"txtName_LostFocus", "cmdOk_GotFocus"}},
+        KeyCase{"DeleteEditsWithoutKeyPress",
+                [](FrmSample& f) {
+                    f.txtName.setFocus();
+                    f.txtName.setSelStart(0);
+                },
+                forms::vbKeyDelete,
+                0,
+                {"txtName_KeyDown 46 0", "txtName_Change esign", "txtName_KeyUp 46"}}),
+    [](const auto& row) { return row.param.name; });
+
+TEST_F(UserInput, DefaultIsOnePerWindow) {
+    frm->cmdCancel.setDefault(true);
+    EXPECT_FALSE(frm->cmdOk.isDefault());
+    frm->txtName.userKey(forms::vbKeyReturn);
+    EXPECT_EQ(eventLog(), (Log{"cmdCancel_Click"}));
+}
+
+TEST_F(UserInput, LockedAndMaxLengthLimitTypingButNotCode) {
+    frm->txtName.setText("");
+    frm->txtName.setMaxLength(3);
+    frm->txtName.userType("abcdef");
+    EXPECT_EQ(frm->txtName.text(), "abc");
+    frm->txtName.setText("longer than three");
+    EXPECT_EQ(frm->txtName.text(), "longer than three");
+    frm->txtName.setLocked(true);
+    frm->txtName.userKey(forms::vbKeyBack);
+    EXPECT_EQ(frm->txtName.text(), "longer than three");
+}
+
+TEST_F(UserInput, BackspaceDeletesBeforeTheCaretAndEnterTypesEnterInAMultiLineBox) {
+    frm->cmdOk.setDefault(false);
+    frm->txtName.setText("");
+    frm->txtName.setMultiLine(true);
+    frm->txtName.userType("ab\bc\rd");
+    EXPECT_EQ(frm->txtName.text(), "ac\r\nd");
+}
+
+TEST_F(UserInput, ADropHandsTheTargetTheSourceAndThePoint) {
+    frm->lblStatus.DragDrop = [](forms::Control& source, float x, float y) {
+        logEvent("drop " + source.name() + "(" + std::to_string(source.index()) + ") at " +
+                 std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y)));
+    };
+    frm->lblHome[1].drag();
+    EXPECT_TRUE(frm->lblHome[1].dragging());
+    EXPECT_TRUE(frm->lblStatus.userDrop(frm->lblHome[1], 120, 45));
+    EXPECT_FALSE(frm->lblHome[1].dragging());
+    EXPECT_EQ(eventLog(), (Log{"drop lblHome(1) at 120,45"}));
+}
+
+}  // namespace
+}  // namespace formstest

@@ -1,0 +1,152 @@
+#include "demo_windows.h"
+
+#include "platform/files/file_table.h"
+#include "platform/files/paths.h"
+#include "platform/forms/screen.h"
+#include "platform/forms/ui_driver.h"
+#include "platform/rt/clock.h"
+#include "platform/rt/program_state.h"
+#include "platform/sys/settings_store.h"
+#include "platform/testkit/scenario_runner.h"
+
+namespace demo {
+
+DemoState& state() { return rt::programState<DemoState>(); }
+
+forms::FormRef<FrmDemo> frmDemo{"frmDemo"};
+forms::FormRef<FrmDemoOptions> frmDemoOptions{"frmDemoOptions"};
+
+FrmDemo::FrmDemo() : forms::Form("frmDemo") {
+    mnuFile.setCaption("&File");
+    mnuFileExit.setCaption("E&xit");
+    mnuFileExit.setParentMenu(&mnuFile);
+    lblHome.create(0).setCaption("Home");
+    lblHome.create(1).setCaption("Away");
+    lblBall.setDragMode(1);
+    tmrClock.setInterval(1000);
+    tmrFast.setInterval(400);
+    tmrFast.setEnabled(false);
+    FORMS_ON_FORM(Load);
+    FORMS_ON(mnuFileExit, Click);
+    FORMS_ON(cmdSave, Click);
+    FORMS_ON(cmdRename, Click);
+    FORMS_ON(cmdOpen, Click);
+    FORMS_ON(cmdOptions, Click);
+    FORMS_ON(cmdBroken, Click);
+    FORMS_ON(cmdWait, Click);
+    FORMS_ON(cmdStyle, Click);
+    FORMS_ON(lstTeams, Click);
+    FORMS_ON(lblHome, Click);
+    FORMS_ON(lblHome, DblClick);
+    FORMS_ON(lblHome, DragDrop);
+    FORMS_ON(tmrClock, Timer);
+}
+
+void FrmDemo::Form_Load() {
+    setCaption("Demo");
+    setTag(std::to_string(forms::screen().width()));
+    lblStatus.setCaption("Ready");
+    for (const char* team : {"Lions", "Tigers", "Bears"})
+        lstTeams.addItem(team);
+}
+
+void FrmDemo::mnuFileExit_Click() { forms::unloadAll(); }
+
+void FrmDemo::cmdSave_Click() {
+    if (forms::msgBox("Save " + txtName.text() + "?", forms::vbYesNo + forms::vbQuestion, "Save Team") !=
+        forms::vbYes) {
+        lblStatus.setCaption("Not saved");
+        return;
+    }
+    const int f = files::freeFile();
+    files::open(files::defaultDataDir() + "Team.txt", files::Mode::Output, f);
+    files::print(f, "Team");
+    files::print(f, txtName.text());
+    files::close(f);
+    sys::saveSetting("Tavrix", "Demo", "Team", txtName.text());
+    ++state().saves;
+    state().lastTeam = txtName.text();
+    cmdSave.setTag("saved");
+    lblStatus.setCaption("Saved");
+}
+
+void FrmDemo::cmdRename_Click() {
+    const std::string name = forms::inputBox("New team name:", "Rename", txtName.text());
+    if (!name.empty()) txtName.setText(name);
+}
+
+void FrmDemo::cmdOpen_Click() {
+    forms::CommonDialogData dialog;
+    dialog.dialogTitle = "Open Team";
+    lblStatus.setCaption(forms::driver().showOpen(dialog) ? "Opened " + dialog.fileTitle : "Cancelled");
+}
+
+void FrmDemo::cmdOptions_Click() {
+    frmDemoOptions->showModal();
+    lblStatus.setCaption("Options " +
+                         (frmDemoOptions.loaded() ? frmDemoOptions->tag() : std::string("closed")));
+    frmDemoOptions.unload();
+}
+
+void FrmDemo::cmdBroken_Click() { rt::raise(rt::ErrFileNotFound); }
+
+void FrmDemo::cmdWait_Click() {
+    for (int i = 0; i < 50 && lblStatus.caption() != "Go"; ++i) {
+        forms::driver().sleep(100);
+        forms::doEvents();
+    }
+    lblStatus.setCaption(lblStatus.caption() == "Go" ? "Went" : "Gave up");
+}
+
+void FrmDemo::cmdStyle_Click() {
+    forms::CommonDialogData dialog;
+    if (forms::driver().showColor(dialog)) lblStatus.setBackColor(dialog.color);
+    if (forms::driver().showFont(dialog)) {
+        lblStatus.setFontName(dialog.fontName);
+        lblStatus.setFontSize(dialog.fontSize);
+        lblStatus.setFontBold(dialog.fontBold);
+        lblStatus.setFontItalic(dialog.fontItalic);
+    }
+}
+
+void FrmDemo::lstTeams_Click() { lblStatus.setCaption("Team " + lstTeams.text()); }
+
+void FrmDemo::lblHome_Click(int index) { lblStatus.setCaption("Home " + std::to_string(index)); }
+
+void FrmDemo::lblHome_DblClick(int /*index*/) { lblStatus.setCaption(lblStatus.caption() + " twice"); }
+
+void FrmDemo::lblHome_DragDrop(int index, forms::Control& source, float x, float y) {
+    lblStatus.setCaption(source.name() + " on " + std::to_string(index) + " at " +
+                         std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y)));
+}
+
+void FrmDemo::tmrClock_Timer() { lblClock.setCaption(rt::longTime(rt::Clock::now())); }
+
+FrmDemoOptions::FrmDemoOptions() : forms::Form("frmDemoOptions") {
+    cmdCancel.setCancel(true);
+    FORMS_ON(cmdOK, Click);
+    FORMS_ON(cmdCancel, Click);
+}
+
+void FrmDemoOptions::cmdOK_Click() {
+    setTag("OK " + txtValue.text());
+    hide();
+}
+
+void FrmDemoOptions::cmdCancel_Click() {
+    setTag("Cancel");
+    hide();
+}
+
+void linkDemoProgram() {
+    testkit::setProgram({[](const std::vector<std::string>& args) {
+                             frmDemo->show();
+                             std::string line;
+                             for (const std::string& a : args)
+                                 line += (line.empty() ? "" : " ") + a;
+                             if (!line.empty()) frmDemo->lblStatus.setCaption(line);
+                         },
+                         [] { frmDemo->mnuFileExit.userClick(); }});
+}
+
+}  // namespace demo
