@@ -30,9 +30,18 @@ std::string errorText(int number) {
         case 76: return "Path not found";
         case 91: return "Object variable or With block variable not set";
         case 340: return "Control array element does not exist";
+        case 360: return "Object already loaded";
+        case 362: return "Can't unload controls created at design time";
         case 380: return "Invalid property value";
+        case 381: return "Invalid property array index";
+        case 383: return "Property is read-only";
+        case 438: return "Object doesn't support this property or method";
+        case 450: return "Wrong number of arguments or invalid property assignment";
         case 481: return "Invalid picture";
         case 482: return "Printer error";
+        case 730: return "Control not found";
+        case 30009: return "Invalid Row value";
+        case 30010: return "Invalid Column value";
         case 32755: return "Cancel was selected.";
         default: return "Application-defined or object-defined error";
     }
