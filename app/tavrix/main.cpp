@@ -1,2 +1,15 @@
-// Tavrix: the windows come with the shell; for now the program starts and exits cleanly.
-int main() { return 0; }
+// Tavrix: the Qt view of the forms model, with a first window until its own windows come.
+#include "app/common/start_window.h"
+#include "platform/forms/form_ref.h"
+#include "platform/forms/screen.h"
+#include "platform/qtview/gui_session.h"
+
+int main(int argc, char** argv) {
+    qtview::GuiSession session(argc, argv);
+    forms::app().title = "Tavrix";
+    forms::app().exeName = "tavrix";
+    forms::FormRef<app::FrmStart> frmStart;
+    frmStart->setText("Tavrix", "Tavrix: the coach's stat suite is starting.");
+    frmStart->show();
+    return session.run();
+}
