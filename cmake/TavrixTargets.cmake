@@ -17,6 +17,8 @@ function(tavrix_library name)
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  # The product areas call each other in cycles; repeat the cycle on the link line.
+  set_target_properties(${name} PROPERTIES LINK_INTERFACE_MULTIPLICITY 3)
   tavrix_warnings(${name})
 endfunction()
 

@@ -5,8 +5,6 @@
 #include "platform/forms/validate.h"
 #include "platform/rt/error.h"
 
-#include <algorithm>
-
 namespace forms {
 
 namespace {
@@ -16,16 +14,14 @@ namespace {
 ComboBox::ComboBox(Form* form, std::string name) : ListControl(form, std::move(name)) {}
 
 ComboBox::ComboBox(const ComboBox& design)
-    : ListControl(design), style_(design.style_), text_(design.text_), locked_(design.locked_) {
+    : ListControl(design), style_(design.style_), edit_{design.edit_.text}, locked_(design.locked_) {
     forgetItems();
-    if (!editable()) text_.clear();
+    if (!editable()) edit_.text.clear();
 }
-
-int ComboBox::length() const { return utf8::length(text_); }
 
 void ComboBox::clear() {
     ListControl::clear();
-    if (editable() && assign(text_, std::string(), "Text")) selStart_ = selLength_ = 0;
+    if (editable() && assign(edit_.text, std::string(), "Text")) edit_.selStart = edit_.selLength = 0;
 }
 
 void ComboBox::setStyle(int style) {
@@ -40,64 +36,48 @@ void ComboBox::setText(std::string text) {
         setListIndex(match);
         return;
     }
-    if (text == text_) return;
-    text_ = std::move(text);
-    selStart_ = selLength_ = 0;
+    if (text == edit_.text) return;
+    edit_.text = std::move(text);
+    edit_.selStart = edit_.selLength = 0;
     textEdited();
 }
 
 void ComboBox::textEdited() {
     changed("Text");
-    setListIndexQuietly(findExact(text_));
+    setListIndexQuietly(findExact(edit_.text));
     fire(Change);
 }
 
 void ComboBox::listIndexMoved() {
-    assign(text_, list(listIndex()), "Text");
-    selStart_ = 0;
-    selLength_ = length();
+    assign(edit_.text, list(listIndex()), "Text");
+    edit_.selStart = 0;
+    edit_.selLength = edit_.length();
 }
 
 void ComboBox::itemsEdited() {
     // A drop-down list shows the current item, whatever happened to it.
-    if (!editable()) assign(text_, list(listIndex()), "Text");
+    if (!editable()) assign(edit_.text, list(listIndex()), "Text");
 }
 
 void ComboBox::setSelStart(int start) {
-    if (start < 0) rt::raise(rt::ErrInvalidPropertyValue);
-    selStart_ = std::min(start, length());
-    selLength_ = 0;
+    edit_.setSelStart(start);
     changed("SelStart");
 }
 
 void ComboBox::setSelLength(int len) {
-    if (len < 0) rt::raise(rt::ErrInvalidPropertyValue);
-    selLength_ = std::min(len, length() - selStart_);
+    edit_.setSelLength(len);
     changed("SelLength");
-}
-
-std::string ComboBox::selText() const {
-    std::size_t from = utf8::offset(text_, selStart_);
-    std::size_t to = utf8::offset(text_, selStart_ + selLength_);
-    return text_.substr(from, to - from);
 }
 
 void ComboBox::setSelText(const std::string& text) {
     if (!editable()) textReadOnly();
-    replace(selStart_, selLength_, text);
+    replace(edit_.selStart, edit_.selLength, text);
 }
 
 void ComboBox::setLocked(bool on) { assign(locked_, on, "Locked"); }
 
 void ComboBox::replace(int from, int count, const std::string& insert) {
-    std::size_t a = utf8::offset(text_, from);
-    std::size_t b = utf8::offset(text_, from + count);
-    std::string next = text_.substr(0, a) + insert + text_.substr(b);
-    selStart_ = from + utf8::length(insert);
-    selLength_ = 0;
-    if (next == text_) return;
-    text_ = std::move(next);
-    textEdited();
+    if (edit_.replace(from, count, insert)) textEdited();
 }
 
 bool ComboBox::userDropDown() {
@@ -115,22 +95,19 @@ void ComboBox::charAction(int keyAscii) {
     }
     constexpr int CtrlC = 3, CtrlV = 22, CtrlX = 24;
     if (keyAscii == CtrlC) {
-        if (selLength_ > 0) driver().setClipboardText(selText());
+        if (edit_.selLength > 0) driver().setClipboardText(edit_.selText());
         return;
     }
     if (locked_) return;
     if (keyAscii == CtrlX) {
-        if (selLength_ > 0) driver().setClipboardText(selText());
-        replace(selStart_, selLength_, "");
+        if (edit_.selLength > 0) driver().setClipboardText(edit_.selText());
+        replace(edit_.selStart, edit_.selLength, "");
     } else if (keyAscii == vbKeyBack) {
-        if (selLength_ > 0)
-            replace(selStart_, selLength_, "");
-        else if (selStart_ > 0)
-            replace(selStart_ - 1, 1, "");
+        if (edit_.eraseBack()) textEdited();
     } else if (keyAscii == CtrlV) {
-        replace(selStart_, selLength_, driver().clipboardText());
+        replace(edit_.selStart, edit_.selLength, driver().clipboardText());
     } else if (keyAscii >= 32) {
-        replace(selStart_, selLength_, utf8::encode(static_cast<char32_t>(keyAscii)));
+        replace(edit_.selStart, edit_.selLength, utf8::encode(static_cast<char32_t>(keyAscii)));
     }
 }
 
@@ -145,19 +122,10 @@ void ComboBox::keyAction(int keyCode, int shift) {
         ListControl::keyAction(keyCode, shift);
         return;
     }
-    int len = length();
-    switch (keyCode) {
-        case vbKeyDelete:
-            if (locked_) return;
-            if (selLength_ > 0)
-                replace(selStart_, selLength_, "");
-            else if (selStart_ < len)
-                replace(selStart_, 1, "");
-            return;
-        case vbKeyLeft: setSelStart(std::max(0, selStart_ - 1)); return;
-        case vbKeyRight: setSelStart(std::min(len, selStart_ + selLength_ + 1)); return;
-        case vbKeyHome: setSelStart(0); return;
-        case vbKeyEnd: setSelStart(len); return;
+    if (keyCode == vbKeyDelete) {
+        if (!locked_ && edit_.eraseForward()) textEdited();
+    } else if (int caret = edit_.caretAfterKey(keyCode); caret >= 0) {
+        setSelStart(caret);
     }
 }
 

@@ -4,6 +4,7 @@
 // and typing run Change; choosing an item runs Click, never Change. SelStart/SelLength count
 // characters; bad Style, SelStart or SelLength raise 380. List errors as ListControl.
 #include "platform/forms/list_items.h"
+#include "platform/forms/text_edit.h"
 
 namespace forms {
 
@@ -25,15 +26,15 @@ public:
 
     int style() const { return style_; }
     void setStyle(int style);
-    const std::string& text() const { return text_; }
+    const std::string& text() const { return edit_.text; }
     // Styles 0/1: ListIndex follows the item equal to the text (without Click). Style 2: selects
     // the item equal to text without regard to case, or raises 383.
     void setText(std::string text);
-    int selStart() const { return selStart_; }
+    int selStart() const { return edit_.selStart; }
     void setSelStart(int start);  // past the end goes to the end
-    int selLength() const { return selLength_; }
+    int selLength() const { return edit_.selLength; }
     void setSelLength(int length);
-    std::string selText() const;
+    std::string selText() const { return edit_.selText(); }
     void setSelText(const std::string& text);  // 383 for style 2
     bool locked() const { return locked_; }
     void setLocked(bool on);  // the user can neither type nor choose
@@ -56,15 +57,12 @@ protected:
 
 private:
     bool editable() const { return style_ != 2; }
-    int length() const;
     // An edit of the text (typing or SelText): the caret goes after the insertion.
     void replace(int from, int count, const std::string& insert);
     void textEdited();
 
     int style_ = 0;
-    std::string text_;
-    int selStart_ = 0;
-    int selLength_ = 0;
+    detail::TextEdit edit_;
     bool locked_ = false;
 };
 

@@ -1,9 +1,7 @@
 #include "platform/forms/option3d.h"
 
-#include "platform/forms/form.h"
+#include "platform/forms/option_group.h"
 #include "platform/forms/validate.h"
-
-#include <typeinfo>
 
 namespace forms {
 
@@ -13,13 +11,7 @@ void Option3D::setCaption(std::string caption) { assign(caption_, std::move(capt
 
 void Option3D::setValue(bool value) {
     if (!assign(value_, value, "Value")) return;
-    if (value && form()) {
-        form()->forEachControl([&](Control& c) {
-            if (&c == this || c.container() != container() || typeid(c) != typeid(*this)) return;
-            auto& sibling = static_cast<Option3D&>(c);
-            sibling.assign(sibling.value_, false, "Value");
-        });
-    }
+    if (value) detail::clearOtherOptions(*this, [](Option3D& o) { o.assign(o.value_, false, "Value"); });
     fire(Click, value ? -1 : 0);
 }
 

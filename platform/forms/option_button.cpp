@@ -1,9 +1,7 @@
 #include "platform/forms/option_button.h"
 
-#include "platform/forms/form.h"
+#include "platform/forms/option_group.h"
 #include "platform/forms/validate.h"
-
-#include <typeinfo>
 
 namespace forms {
 
@@ -13,13 +11,7 @@ void OptionButton::setCaption(std::string caption) { assign(caption_, std::move(
 
 void OptionButton::setValue(bool value) {
     if (!assign(value_, value, "Value") || !value) return;
-    if (form()) {
-        form()->forEachControl([&](Control& c) {
-            if (&c == this || c.container() != container() || typeid(c) != typeid(*this)) return;
-            auto& sibling = static_cast<OptionButton&>(c);
-            sibling.assign(sibling.value_, false, "Value");
-        });
-    }
+    detail::clearOtherOptions(*this, [](OptionButton& o) { o.assign(o.value_, false, "Value"); });
     fire(Click);
 }
 

@@ -4,8 +4,6 @@
 #include "platform/forms/utf8.h"
 #include "platform/forms/validate.h"
 
-#include <algorithm>
-
 namespace forms {
 
 TextBox::TextBox(Form* form, std::string name) : Control(form, std::move(name)) {
@@ -13,46 +11,31 @@ TextBox::TextBox(Form* form, std::string name) : Control(form, std::move(name)) 
     setForeColor(rt::syscolor::WindowText);
 }
 
-int TextBox::length() const { return utf8::length(text_); }
-
 void TextBox::setText(std::string text) {
-    if (text == text_) return;
-    text_ = std::move(text);
-    selStart_ = 0;
-    selLength_ = 0;
-    changed("Text");
-    fire(Change);
+    if (text == edit_.text) return;
+    edit_.text = std::move(text);
+    edit_.selStart = 0;
+    edit_.selLength = 0;
+    textEdited();
 }
 
 void TextBox::setSelStart(int start) {
-    if (start < 0) rt::raise(rt::ErrInvalidPropertyValue);
-    selStart_ = std::min(start, length());
-    selLength_ = 0;
+    edit_.setSelStart(start);
     changed("SelStart");
 }
 
 void TextBox::setSelLength(int len) {
-    if (len < 0) rt::raise(rt::ErrInvalidPropertyValue);
-    selLength_ = std::min(len, length() - selStart_);
+    edit_.setSelLength(len);
     changed("SelLength");
 }
 
-std::string TextBox::selText() const {
-    std::size_t from = utf8::offset(text_, selStart_);
-    std::size_t to = utf8::offset(text_, selStart_ + selLength_);
-    return text_.substr(from, to - from);
-}
-
-void TextBox::setSelText(const std::string& text) { replace(selStart_, selLength_, text); }
+void TextBox::setSelText(const std::string& text) { replace(edit_.selStart, edit_.selLength, text); }
 
 void TextBox::replace(int from, int count, const std::string& insert) {
-    std::size_t a = utf8::offset(text_, from);
-    std::size_t b = utf8::offset(text_, from + count);
-    std::string next = text_.substr(0, a) + insert + text_.substr(b);
-    selStart_ = from + utf8::length(insert);
-    selLength_ = 0;
-    if (next == text_) return;
-    text_ = std::move(next);
+    if (edit_.replace(from, count, insert)) textEdited();
+}
+
+void TextBox::textEdited() {
     changed("Text");
     fire(Change);
 }
@@ -86,23 +69,25 @@ void TextBox::setBorderStyle(int style) {
     assign(borderStyle_, style, "BorderStyle");
 }
 
+void TextBox::copySelection() {
+    // A password never reaches the clipboard.
+    if (edit_.selLength > 0 && passwordChar_.empty()) driver().setClipboardText(edit_.selText());
+}
+
 void TextBox::charAction(int keyAscii) {
     constexpr int CtrlC = 3, CtrlV = 22, CtrlX = 24;
     if (keyAscii == CtrlC) {
-        if (selLength_ > 0 && passwordChar_.empty()) driver().setClipboardText(selText());
+        copySelection();
         return;
     }
     if (locked_) return;
     if (keyAscii == CtrlX) {
-        if (selLength_ > 0 && passwordChar_.empty()) driver().setClipboardText(selText());
-        replace(selStart_, selLength_, "");
+        copySelection();
+        replace(edit_.selStart, edit_.selLength, "");
         return;
     }
     if (keyAscii == vbKeyBack) {
-        if (selLength_ > 0)
-            replace(selStart_, selLength_, "");
-        else if (selStart_ > 0)
-            replace(selStart_ - 1, 1, "");
+        if (edit_.eraseBack()) textEdited();
         return;
     }
     std::string insert;
@@ -115,33 +100,23 @@ void TextBox::charAction(int keyAscii) {
     if (insert.empty()) return;
     if (maxLength_ > 0) {
         // The user cannot type past MaxLength; a paste is cut to fit.
-        int room = maxLength_ - (length() - selLength_);
+        int room = maxLength_ - (edit_.length() - edit_.selLength);
         if (room <= 0) return;
         std::u32string chars = utf8::decode(insert);
         if (static_cast<int>(chars.size()) > room)
             insert = utf8::encode(std::u32string_view(chars).substr(0, room));
     }
-    replace(selStart_, selLength_, insert);
+    replace(edit_.selStart, edit_.selLength, insert);
 }
 
 void TextBox::keyAction(int keyCode, int shift) {
-    int len = length();
-    switch (keyCode) {
-        case vbKeyDelete:
-            if (locked_) return;
-            if (selLength_ > 0)
-                replace(selStart_, selLength_, "");
-            else if (selStart_ < len)
-                replace(selStart_, 1, "");
-            return;
-        case vbKeyLeft: setSelStart(std::max(0, selStart_ - 1)); return;
-        case vbKeyRight: setSelStart(std::min(len, selStart_ + selLength_ + 1)); return;
-        case vbKeyHome: setSelStart(0); return;
-        case vbKeyEnd: setSelStart(len); return;
-        case vbKeyInsert:
-            // Shift+Insert pastes, as Ctrl+V.
-            if (shift & vbShiftMask) charAction(22);
-            return;
+    if (keyCode == vbKeyDelete) {
+        if (!locked_ && edit_.eraseForward()) textEdited();
+    } else if (keyCode == vbKeyInsert) {
+        // Shift+Insert pastes, as Ctrl+V.
+        if (shift & vbShiftMask) charAction(22);
+    } else if (int caret = edit_.caretAfterKey(keyCode); caret >= 0) {
+        setSelStart(caret);
     }
 }
 

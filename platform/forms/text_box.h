@@ -2,6 +2,7 @@
 // TextBox: Text writes run Change (only on a real change); SelStart/SelLength count characters.
 // Typing respects Locked and MaxLength; writes from code do not (as the original).
 #include "platform/forms/control.h"
+#include "platform/forms/text_edit.h"
 
 namespace forms {
 
@@ -11,13 +12,13 @@ public:
     std::string_view typeName() const override { return "TextBox"; }
     bool canFocus() const override { return true; }
 
-    const std::string& text() const { return text_; }
+    const std::string& text() const { return edit_.text; }
     void setText(std::string text);  // the caret goes to the start
-    int selStart() const { return selStart_; }
+    int selStart() const { return edit_.selStart; }
     void setSelStart(int start);  // negative raises 380; past the end goes to the end
-    int selLength() const { return selLength_; }
+    int selLength() const { return edit_.selLength; }
     void setSelLength(int length);  // negative raises 380
-    std::string selText() const;
+    std::string selText() const { return edit_.selText(); }
     void setSelText(const std::string& text);  // replaces the selection, caret after it
     bool multiLine() const { return multiLine_; }
     void setMultiLine(bool on);
@@ -44,13 +45,12 @@ protected:
     void keyAction(int keyCode, int shift) override;
 
 private:
-    // Replaces characters [from, from + count) and puts the caret after the insertion.
+    // An edit of the text (typing or SelText): the caret goes after the insertion.
     void replace(int from, int count, const std::string& insert);
-    int length() const;
+    void textEdited();
+    void copySelection();
 
-    std::string text_;
-    int selStart_ = 0;
-    int selLength_ = 0;
+    detail::TextEdit edit_;
     bool multiLine_ = false;
     int scrollBars_ = 0;
     bool locked_ = false;

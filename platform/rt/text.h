@@ -43,6 +43,8 @@ std::string ltrim(std::string_view text);
 std::string rtrim(std::string_view text);
 
 std::string ucase(std::string_view text);
+// lcaseChar is the one letter-case fold: Text compares, file names and settings names all use it.
+// lcase keeps every byte length, and invalid bytes as they are.
 std::string lcase(std::string_view text);
 char32_t ucaseChar(char32_t cp);
 char32_t lcaseChar(char32_t cp);

@@ -1,59 +1,28 @@
 #include "platform/rt/wildcard.h"
 
+#include "platform/rt/text.h"
+#include "platform/rt/utf8.h"
+
 namespace rt {
 
 namespace {
 
-// Decodes one code point; a byte that does not start a valid sequence stands for itself in a
-// range no letter uses, so invalid names still compare byte for byte.
+// A byte that does not start a valid sequence stands for itself in a range no letter uses, so
+// invalid names still compare byte for byte.
 char32_t nextCodePoint(std::string_view s, std::size_t& i) {
     const auto b0 = static_cast<unsigned char>(s[i]);
-    if (b0 < 0x80) {
-        ++i;
-        return b0;
-    }
-    int extra = 0;
-    char32_t cp = 0;
-    if ((b0 & 0xE0) == 0xC0) {
-        extra = 1;
-        cp = b0 & 0x1F;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        extra = 2;
-        cp = b0 & 0x0F;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        extra = 3;
-        cp = b0 & 0x07;
-    } else {
+    if (b0 >= 0x80 && utf8::charBytes(s, i) == 1) {
         ++i;
         return 0x110000 + b0;
     }
-    if (i + extra >= s.size()) {
-        ++i;
-        return 0x110000 + b0;
-    }
-    for (int k = 1; k <= extra; ++k) {
-        const auto b = static_cast<unsigned char>(s[i + k]);
-        if ((b & 0xC0) != 0x80) {
-            ++i;
-            return 0x110000 + b0;
-        }
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    i += extra + 1;
-    return cp;
-}
-
-char32_t foldCase(char32_t c) {
-    if (c >= 'A' && c <= 'Z') return c + 32;
-    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
-    return c;
+    return utf8::next(s, i);
 }
 
 std::u32string foldedCodePoints(std::string_view s) {
     std::u32string out;
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size();)
-        out.push_back(foldCase(nextCodePoint(s, i)));
+        out.push_back(lcaseChar(nextCodePoint(s, i)));
     return out;
 }
 
@@ -115,24 +84,7 @@ bool wildcardMatch(std::string_view name, std::string_view pattern) {
 
 bool hasWildcards(std::string_view pattern) { return pattern.find_first_of("*?") != std::string_view::npos; }
 
-std::string foldFileName(std::string_view name) {
-    std::string out;
-    out.reserve(name.size());
-    for (std::size_t i = 0; i < name.size();) {
-        const std::size_t start = i;
-        const char32_t c = nextCodePoint(name, i);
-        const char32_t f = foldCase(c);
-        if (f == c) {
-            out.append(name.substr(start, i - start));
-        } else if (f < 0x80) {
-            out.push_back(static_cast<char>(f));
-        } else {  // folded Latin-1 letters stay two-byte sequences
-            out.push_back(static_cast<char>(0xC0 | (f >> 6)));
-            out.push_back(static_cast<char>(0x80 | (f & 0x3F)));
-        }
-    }
-    return out;
-}
+std::string foldFileName(std::string_view name) { return lcase(name); }
 
 bool sameFileName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;

@@ -1,6 +1,7 @@
 #pragma once
-// File-name comparison as the original's file system does it: letter case is ignored for ASCII and
-// Latin-1 letters; patterns use * and ?, several patterns separated by ";". Never raises.
+// File-name comparison as the original's file system does it: letter case is ignored as the text
+// compare ignores it (rt::lcaseChar); patterns use * and ?, several patterns separated by ";".
+// Never raises.
 #include <string>
 #include <string_view>
 
@@ -13,7 +14,7 @@ bool wildcardMatch(std::string_view name, std::string_view pattern);
 // True when pattern holds a * or ?.
 bool hasWildcards(std::string_view pattern);
 
-// The name with its letters folded to lower case, for keys and comparisons.
+// The name with its letters folded to lower case (rt::lcase), for keys and comparisons.
 std::string foldFileName(std::string_view name);
 
 // Equal names as the file system sees them.
