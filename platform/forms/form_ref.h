@@ -65,6 +65,9 @@ FormRefBase* findFormRef(std::string_view name);
 // reverse load order, each with QueryUnload/Unload (unloadMode vbAppWindows). Stops and returns
 // false when a window cancels.
 bool unloadAll(const std::vector<Form*>& firstOrder = {});
+// The original's End: every loaded window leaves at once without QueryUnload/Unload; the objects
+// are freed once no handler runs, so a handler may call it.
+void endProgram();
 // For tests: unloads every window without events and frees everything unloaded.
 void resetForms();
 // Frees windows and controls that were unloaded while their handlers ran; drivers call it

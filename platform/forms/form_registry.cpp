@@ -123,6 +123,19 @@ bool unloadAll(const std::vector<Form*>& firstOrder) {
     return true;
 }
 
+void endProgram() {
+    auto& r = reg();
+    while (!r.loaded.empty()) {
+        Form& f = *r.loaded.back();
+        FormAccess::end(f);
+        release(f);
+    }
+    r.activation.clear();
+    r.active = nullptr;
+    timers().clear();
+    collectUnloaded();
+}
+
 void resetForms() {
     auto& r = reg();
     while (!r.loaded.empty()) {

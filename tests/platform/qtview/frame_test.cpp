@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace qtview::testing {
@@ -96,6 +97,12 @@ TEST(Programs, StartShowAndExitCleanly) {
     for (const Row& r : rows) {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        // The programs make their data folders on a first start: keep them out of the real home.
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        for (const char* name : {"HOME", "TAVRIX_ROOT", "XDG_CONFIG_HOME"}) env.insert(name, home.path());
+        env.remove("TAVRIX_DATA_DIR");
+        env.remove("TAVRIX_PROGRAM_DIR");
         env.insert("QT_QPA_PLATFORM", "offscreen");
         if (r.byEnvironment) env.insert("TAVRIX_EXIT_AFTER_START", "1");
         process.setProcessEnvironment(env);
