@@ -1,0 +1,75 @@
+#pragma once
+// The efficiency formula editor: the 62 weights of the efficiency sum and its two divide options,
+// kept in MvpWeights and mvp.dat. Loading reads mvp.dat (the "Tendex" preset when it is missing
+// or short); a close that is not a cancel writes it whole, and only a written file changes the
+// weights in effect. Handlers never raise: a failed load or save is silent.
+#include "platform/forms/check3d.h"
+#include "platform/forms/command_button.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/form.h"
+#include "platform/forms/form_ref.h"
+#include "platform/forms/label.h"
+#include "platform/forms/scroll_bar.h"
+#include "platform/forms/text_box.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr int MvpWeightCount = 62;  // stat columns 1 to 62
+
+// The buttons of the Command1 row.
+enum MvpCommand { MvpSave = 0, MvpTendex = 1, MvpCancel = 2, MvpAbcd = 3, MvpNovarel = 4 };
+
+// A preset's texts for boxes 1 to 62 (index 0 unused); consoleActive leaves the four defensive
+// weights of "Novarel" at "0".
+std::array<std::string, MvpWeightCount + 1> mvpPreset(MvpCommand preset, bool consoleActive);
+
+// mvp.dat as read: the 62 weight texts (empty lines as "0") and the option lines present. No
+// value when the file is missing or ends before line 62.
+struct MvpFile {
+    std::array<std::string, MvpWeightCount + 1> weights;
+    std::optional<std::string> divideByMinutes;
+    std::optional<std::string> divideByGames;
+};
+std::optional<MvpFile> readMvpFile();
+// The 64 lines, each ended by CR LF.
+std::string mvpFileText(const std::array<std::string, MvpWeightCount + 1>& weights,
+                        std::string_view divideByMinutes, std::string_view divideByGames);
+
+class FrmMVP : public forms::Form {
+public:
+    forms::Label Label1{this, "Label1"};
+    forms::ControlArray<forms::Label> lblOptStats{this, "lblOptStats"};
+    forms::ControlArray<forms::TextBox> txtRunsGiven{this, "txtRunsGiven"};
+    forms::ControlArray<forms::VScrollBar> vscrollRunsGiven{this, "vscrollRunsGiven"};
+    forms::Check3D chkDividebyGames{this, "chkDividebyGames"};
+    forms::Check3D chkDividebyMin{this, "chkDividebyMin"};
+    forms::Label lblBrisktally{this, "lblBrisktally"};
+    forms::ControlArray<forms::CommandButton> Command1{this, "Command1"};
+    forms::Label Label2{this, "Label2"};
+    forms::Label Label3{this, "Label3"};
+
+    FrmMVP();
+
+    void Form_Load();
+    void Form_Unload(int& cancel);
+    void Command1_Click(int index);
+    void chkDividebyMin_Click(int value);
+    void chkDividebyGames_Click(int value);
+    void txtRunsGiven_MouseMove(int index, int button, int shift, float x, float y);
+    void txtRunsGiven_KeyUp(int index, int& keyCode, int shift);
+    void vscrollRunsGiven_Change(int index);
+
+private:
+    void designRows();
+    void designButtons();
+    void applyPreset(MvpCommand preset);
+    void save();
+
+    int spinBox_ = 0;  // the box the spin bar stands beside
+};
+
+inline forms::FormRef<FrmMVP> frmMVP{"frmMVP"};

@@ -1,0 +1,330 @@
+#include "core/stat_columns.h"
+
+#include "core/stat_headings.h"
+#include "core/stat_options.h"
+#include "platform/forms/ui_driver.h"
+#include "platform/rt/error.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/text.h"
+#include "reports/frmsorttype.h"
+#include "team/frmteamsopen.h"
+
+#include <array>
+#include <initializer_list>
+#include <utility>
+
+namespace {
+
+// How a column's default texts are made.
+enum class TextKind { Plain, Empty, Rate, Recent, User };
+
+struct DefaultText {
+    const char* abbreviation;
+    const char* description;
+    TextKind kind;
+};
+
+constexpr DefaultText P(const char* a, const char* d) { return {a, d, TextKind::Plain}; }
+constexpr DefaultText Rate(const char* a, const char* d) { return {a, d, TextKind::Rate}; }
+constexpr DefaultText User() { return {"", "", TextKind::User}; }
+
+// Rate columns get the rate suffixes appended; column 20 is built from RecentGames.
+constexpr std::array<DefaultText, StatColumnLast + 1> DefaultTexts = {{
+    {"", "", TextKind::Empty},
+    P("Min", "Min Played"),
+    P("Prd", "Periods"),
+    P("PF", "Personal Fouls"),
+    P("2FGA", "2 Pt Attempts"),
+    P("2PM", "2pt Made"),
+    P("3PA", "3pt Attempts"),
+    P("3PM", "3pt Made"),
+    P("FTA", "Free Throw Attempts"),
+    P("FTM", "Free Throws Made"),
+    P("AST", "Assists"),
+    P("OReb", "Off Rebounds"),
+    P("DReb", "Def Rebounds"),
+    P("Disq", "Disqualified"),
+    P("2P%", "2pt %"),
+    P("3P%", "3pt %"),
+    P("FT%", "Free Throw %"),
+    P("PTS", "Total Points"),
+    Rate("PTS", "Points"),
+    Rate("Min", "Min"),
+    {"avg", "Game Avg", TextKind::Recent},
+    P("FGA", "Field Goal Attempts"),
+    P("FGM", "Field Goals Made"),
+    P("FG%", "Field Goal percent"),
+    P("OReb%", "Off Rebs/ORebs Available"),
+    P("REB", "Total Rebounds"),
+    P("HI", "Hi Game"),
+    Rate("AST", "Assists"),
+    P("+/-", "+/- Pts"),
+    P("Ast/TO", "Assist/Turnover Ratio"),
+    P("Eff", "Efficiency"),
+    P("GS", "Games Started"),
+    P("DE", "Defensive Effort"),
+    P("LSS", "Last Sec Shot"),
+    P("ORA", "Off Reb Available"),
+    P("DRA", "Def Reb Available"),
+    P("Ast3", "Ast3"),
+    P("UNA2", "UnAst2FG"),
+    P("UNA3", "UnAst3FG"),
+    P("ePOS", "Estimated Team Possessions"),
+    P("iPOS", "individual Poss = (Poss + Ast)"),
+    P("TS%", "True Shooting%"),
+    User(),
+    User(),
+    User(),
+    User(),
+    P("Trav", "Traveling"),
+    P("Stol", "Stolen From"),
+    P("DD", "Double Dribble"),
+    P("OF", "Off Foul"),
+    P("BP", "Bad Pass"),
+    Rate("TO", "Turnovers"),
+    P("TO", "Total Turnovers"),
+    P("STL", "Steals"),
+    P("TK", "Charges Drew"),
+    P("BLK", "Blocked Shots"),
+    P("DPts", "Defensive Pts"),
+    User(),
+    User(),
+    User(),
+    P("GP", "Games"),
+    Rate("REB", "Rebounds"),
+    P("Usg", "Usage Rate"),
+    Rate("STL", "Steals"),
+    P("Eff/Min", "Efficiency per min"),
+    Rate("BLK", "Blocks"),
+    Rate("Eff", "Efficiency"),
+    Rate("PF", "Fouls"),
+    P("eFG%", "Effective Field Goal%"),
+    P("PPP", "(Points/ePOS)"),
+    P("NET", "Normalized Efficiency Total"),
+    P("AST%", "Assists/iPoss"),
+    P("TO%", "(Turnovers)/iPoss"),
+    P("FTM/FGA", "Free Throw Made/FGA"),
+    P("DPts/Min", "Defensive Points Given Up/Min"),
+    P("DReb%", "Def Rebs/DRebs Available"),
+    P("Pts", "Total Points"),
+    P("?", "?"),
+    P("?", "?"),
+}};
+
+// The averages' suffixes: long (descriptions), short ("Display as") and slash (abbreviations).
+struct RateSuffixes {
+    std::string RateSuffixLong;
+    std::string RateSuffixShort;
+    std::string RateSuffixSlash;
+};
+
+class ColumnTexts {
+public:
+    explicit ColumnTexts(StatDefsTable& defs) : defs_(defs) {}
+
+    void abbreviation(int c, std::string text) { set(c, StatAbbreviation, std::move(text)); }
+    void description(int c, std::string text) { set(c, StatDescription, std::move(text)); }
+    void both(int c, std::string a, std::string d) {
+        abbreviation(c, std::move(a));
+        description(c, std::move(d));
+    }
+    void prefix(int c, int field, const std::string& text) {
+        step_([&] { defs_(c, field) = text + defs_(c, field); });
+    }
+    bool abbreviationIs(int c, std::string_view text) const { return defs_(c, StatAbbreviation) == text; }
+    rt::ResumeNext& step() { return step_; }
+
+private:
+    void set(int c, int field, std::string text) {
+        step_([&] { defs_(c, field) = std::move(text); });
+    }
+
+    StatDefsTable& defs_;
+    rt::ResumeNext step_;
+};
+
+void writeDefaultTexts(ColumnTexts& texts, const RateSuffixes& suffixes, std::int16_t recentGames) {
+    const std::string n = rt::cstr(recentGames);
+    for (int c = 0; c <= StatColumnLast; ++c) {
+        const DefaultText& d = DefaultTexts[static_cast<size_t>(c)];
+        switch (d.kind) {
+            case TextKind::Empty: break;
+            case TextKind::Plain: texts.both(c, d.abbreviation, d.description); break;
+            case TextKind::Rate:
+                texts.both(c, d.abbreviation + suffixes.RateSuffixSlash,
+                           d.description + suffixes.RateSuffixLong);
+                break;
+            case TextKind::Recent: texts.both(c, n + d.abbreviation, n + d.description); break;
+            case TextKind::User: {
+                std::string caption;
+                if (texts.step()([&] { caption = statMarkCaption(c); })) texts.both(c, caption, caption);
+                break;
+            }
+        }
+    }
+}
+
+void writeReboundTexts(ColumnTexts& texts) {
+    if (testHolds([] { return statMarkCaption(24) == "eORR"; })) {
+        texts.both(24, "eORR", "Offensive Rebs/Est Off Rebs Available");
+        texts.both(75, "eDRR", "Defensive Rebounds/Est Def RebS Available");
+        texts.both(34, "eORA", "Estimated Off Reb Available");
+        texts.both(35, "eDRA", "Estimated Def Reb Available");
+        return;
+    }
+    for (int c : {24, 75, 34, 35}) {
+        const DefaultText& d = DefaultTexts[static_cast<size_t>(c)];
+        texts.both(c, d.abbreviation, d.description);
+    }
+}
+
+void writeCollegeTexts(ColumnTexts& texts, const std::string& slash) {
+    const std::initializer_list<std::pair<int, const char*>> plain = {
+        {3, "PF"},  {4, "2FGA"}, {5, "2FG"},   {6, "3FGA"},  {7, "3FG"},  {8, "FTA"},  {10, "AST"},
+        {11, "OR"}, {12, "DR"},  {14, "2FG%"}, {15, "3FG%"}, {16, "FT%"}, {17, "PTS"}, {21, "FGA"},
+        {22, "FG"}, {23, "FG%"}, {25, "REB"},  {68, "eFG%"}, {53, "STL"}, {55, "BLK"}, {64, "EFF/Min"}};
+    for (const auto& [c, a] : plain)
+        texts.abbreviation(c, a);
+    const std::initializer_list<std::pair<int, const char*>> rates = {{18, "PTS"}, {19, "MIN"}, {27, "AST"},
+                                                                      {51, "TO"},  {61, "REB"}, {63, "STL"},
+                                                                      {65, "BLK"}, {66, "EFF"}, {67, "PF"}};
+    for (const auto& [c, a] : rates)
+        texts.abbreviation(c, a + slash);
+    texts.description(36, "A3");
+}
+
+void writeRuleModeTexts(ColumnTexts& texts) {
+    if (testHolds([&] { return texts.abbreviationIs(58, "4FG"); })) {
+        const std::initializer_list<std::pair<int, const char*>> shooting = {
+            {4, "2FGA"}, {5, "2FG"}, {6, "3FGA"}, {7, "3FG"}, {14, "2FG%"}, {15, "3FG%"}};
+        for (const auto& [c, a] : shooting)
+            texts.abbreviation(c, a);
+    }
+    if (testHolds([&] { return texts.abbreviationIs(42, "FT4"); })) {
+        texts.abbreviation(2, "FT2A");
+        texts.abbreviation(13, "FT2");
+        texts.abbreviation(9, "FTPT");
+    }
+}
+
+void writeShortRateTexts(ColumnTexts& texts, const std::string& k) {
+    const std::initializer_list<std::pair<int, const char*>> rates = {
+        {18, "P"}, {19, "M"}, {67, "PF"}, {27, "A"}, {61, "R"}, {63, "S"}, {65, "B"}, {51, "TO"}, {66, "E"}};
+    for (const auto& [c, a] : rates)
+        texts.abbreviation(c, a + k);
+    texts.abbreviation(64, "EPM");
+    texts.abbreviation(40, "iPOS");
+}
+
+void writeNetTexts(ColumnTexts& texts) {
+    if (testHolds([] { return reportOptionChecked(38); }))
+        texts.both(70, "NETu", "Normalized Efficiency Total with Usage Adjustment");
+    if (testHolds([] { return reportOptionChecked(42); })) {
+        texts.prefix(70, StatAbbreviation, "Adj");
+        texts.prefix(70, StatDescription, "Adjusted ");
+    }
+}
+
+void writePossessionTexts(ColumnTexts& texts) {
+    if (stats().MinutesKind == "EST") {
+        texts.both(39, "ePOS", "Estimated Team Possessions");
+        texts.both(69, "PPP", "(Points/ePOS)");
+        texts.both(76, "Pts", "Total Points");
+    } else {
+        texts.both(39, "aPOS", "Actual Team Possessions Used");
+        texts.both(69, "iQ", "iQ (TPts/aPos)*100");
+        texts.both(76, "TPts", "Team Points");
+    }
+}
+
+// The user columns take their captions once more, then the captions' special meanings.
+void writeUserColumnTexts(ColumnTexts& texts) {
+    for (int c : UserStatColumns) {
+        std::string caption;
+        if (texts.step()([&] { caption = statMarkCaption(c); })) texts.both(c, caption, caption);
+    }
+    if (testHolds([] { return rt::ucase(statMarkCaption(57)) == "OTHER TURNOVERS"; }))
+        texts.abbreviation(57, "OTurn");
+    if (testHolds([&] { return texts.abbreviationIs(58, "4FG"); })) texts.abbreviation(73, "4FG%");
+    for (int c : UserStatColumns) {
+        std::string u;
+        const bool read = texts.step()([&] { u = rt::ucase(statMarkCaption(c)); });
+        // An unreadable caption passes every test, as a failed test does.
+        if (!read || u == "PB+" || u == "PB +") texts.description(c, "Put Backs Made");
+        if (!read || u == "PB-" || u == "PB -") texts.description(c, "Put Backs Missed");
+        if (!read || u == "DIVE4" || u == "DIVE 4") texts.description(c, "Dive for Ball");
+        if (!read || u == "GWS") texts.description(c, "Game Winning Shots");
+    }
+}
+
+// The game length below 10 minutes is taken for a mistake and set to 32 in both windows.
+void checkOfficialGameLength(rt::ResumeNext& step) {
+    if (!testHolds([] { return reportMinutes() < 10; })) return;
+    step([] { frmSorttype->txtInnings.setText("32"); });
+    step([] { frmTeamsOpen->txtInnings.setText("32"); });
+    step([] {
+        forms::msgBox(
+            "Setting the number of minutes in an official game to 32.  You can change it in the Team Form.",
+            forms::vbOKOnly);
+    });
+}
+
+RateSuffixes rateSuffixes(rt::ResumeNext& step) {
+    std::string m;
+    step([&] { m = reportMinutesText(); });
+    if (testHolds(
+            [] { return reportOptionChecked(35) && (reportOptionChecked(0) || reportOptionChecked(18)); }))
+        return {" per " + m + " min", "P" + m, "/" + m};
+    return {" per Game", "PG", "/G"};
+}
+
+HeadingsOutcome defineOnce(StatDefsTable& defs, std::int16_t& recentGames, std::int16_t& percentScale,
+                           std::string& statusText) {
+    rt::ResumeNext step;
+    defs.redim(StatColumnLast, StatDefFieldLast);
+    step([&] { recentGames = rt::cint(rt::val(frmSorttype->txtAverages[1].text())); });
+    if (recentGames < 1) recentGames = 1;
+    percentScale = testHolds([] { return reportOptionChecked(5); }) ? 100 : 1;
+    checkOfficialGameLength(step);
+    const RateSuffixes suffixes = rateSuffixes(step);
+
+    ColumnTexts texts(defs);
+    writeDefaultTexts(texts, suffixes, recentGames);
+    writeReboundTexts(texts);
+    if (testHolds([] { return reportOptionChecked(39); }))
+        texts.both(72, "TTO%", "(Turnovers + 1/2 Miss FG)/iPoss");
+    else
+        texts.both(72, "TO%", "(Turnovers)/iPoss");
+    if (testHolds([] { return reportOptionChecked(17); })) writeCollegeTexts(texts, suffixes.RateSuffixSlash);
+    writeRuleModeTexts(texts);
+    if (testHolds([] { return reportOptionChecked(3); }))
+        writeShortRateTexts(texts, suffixes.RateSuffixShort);
+    writeNetTexts(texts);
+    showAlwaysShownColumns(defs);
+    writePossessionTexts(texts);
+    const int switchedOn = applyReportKinds(defs);
+    writeUserColumnTexts(texts);
+    if (switchedOn == 0) fallBackToTotals(statusText);
+
+    normalizeProgramDir();
+    return applyHeadingsFile(defs);
+}
+
+bool userCaptionIs(const StatDefsTable& defs, int column, std::string_view caption) {
+    return defs.rowUpper() >= column && defs.entryUpper() >= StatAbbreviation &&
+           defs(column, StatAbbreviation) == caption;
+}
+
+}  // namespace
+
+bool fourPointMode(const StatDefsTable& defs) { return userCaptionIs(defs, 58, "4FG"); }
+bool threeByThreeMode(const StatDefsTable& defs) { return userCaptionIs(defs, 58, "1FG"); }
+bool freeThrowPointsMode(const StatDefsTable& defs) { return userCaptionIs(defs, 42, "FT4"); }
+
+void DefineStatColumns(StatDefsTable& StatDefs, std::int16_t& RecentGames, std::int16_t& PercentScale,
+                       rt::Variant& /*unused*/, std::string& StatusText) {
+    // A broken headings file the user agreed to replace is deleted, and the second run writes
+    // the defaults; there is never a third.
+    if (defineOnce(StatDefs, RecentGames, PercentScale, StatusText) == HeadingsOutcome::Restart)
+        defineOnce(StatDefs, RecentGames, PercentScale, StatusText);
+}

@@ -1,0 +1,170 @@
+#include "core/team_rename.h"
+
+#include "core/team_files.h"
+#include "core/team_folder.h"
+#include "core/team_job.h"
+#include "core/team_state.h"
+#include "platform/files/file_table.h"
+#include "platform/files/names.h"
+#include "platform/forms/ui_driver.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/text.h"
+#include "shell/mainmenu.h"
+#include "shell/progress.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int16_t kPlacement = 1;
+const std::string kBreak2 = "\r\r";
+constexpr std::array<const char*, 13> kFurtherEndings{".lud", ".lin", ".sts", ".cak", ".bak", ".trn", ".plt",
+                                                      ".skl", ".stc", ".txt", ".htm", ".opp", ".bks"};
+
+std::string baseOf(const std::string& fileName) {
+    const int dot = rt::instr(fileName, ".");
+    return dot > 0 ? rt::left(fileName, dot - 1) : fileName;
+}
+
+// Renames the files of one team, from one base name to another, in one folder.
+class Renamer {
+public:
+    Renamer(std::string folder, std::string oldBase, std::string newBase, bool replace)
+        : folder_(std::move(folder)), old_(std::move(oldBase)), new_(std::move(newBase)), replace_(replace) {}
+
+    std::string oldPath(const std::string& ending) const { return pathIn(folder_, old_ + ending); }
+    std::string newPath(const std::string& ending) const { return pathIn(folder_, new_ + ending); }
+
+    // A missing file or a refused rename is skipped: false.
+    bool rename(const std::string& ending) {
+        try {
+            renameFile(oldPath(ending), newPath(ending), replace_);
+            return true;
+        } catch (const rt::Error&) {
+            return false;
+        }
+    }
+
+    // The player data files; false when the user cancelled, after every file renamed so far
+    // got its old name back, so the team is whole under one name.
+    bool playerFiles(int lineCount, int maxNumber, int16_t& percent) {
+        std::vector<std::string> done;
+        int count = 0;
+        for (const PlayerDataFile& file : findPlayerFiles(folder_, old_, maxNumber)) {
+            if (cancelConfirmed()) {
+                for (const std::string& ending : done)
+                    renameBack(ending);
+                return false;
+            }
+            ++count;
+            percent =
+                lineCount > 0 ? std::min<int16_t>(80, rt::cint(80.0 * count / lineCount + 5)) : int16_t{80};
+            const std::string ending = "." + std::to_string(file.number);
+            const std::string from = pathIn(folder_, file.name);
+            ShowProgress(percent, kPlacement, from + " to " + newPath(ending));
+            try {
+                renameFile(from, newPath(ending), replace_);
+                done.push_back(ending);
+            } catch (const rt::Error&) {
+            }
+        }
+        return true;
+    }
+
+private:
+    void renameBack(const std::string& ending) {
+        try {
+            renameFile(newPath(ending), oldPath(ending), false);
+        } catch (const rt::Error&) {
+        }
+    }
+
+    std::string folder_;
+    std::string old_;
+    std::string new_;
+    bool replace_;
+};
+
+void endRename() {
+    setMousePointer(kNormalPointer);
+    ShowProgress(101, kPlacement, "");
+}
+
+}  // namespace
+
+std::string renameTargetBase(std::string_view answer) {
+    std::string rest(answer);
+    if (rt::lcase(rt::right(rest, 3)) == ".tm") rest = rt::left(rest, rt::len(rest) - 3);
+    if (rest.empty() || rest.find('.') != std::string::npos || !isPlainFileName(rest)) return {};
+    return rest;
+}
+
+void RenameTeam() {
+    TeamState& t = team();
+    const std::string folder = t.DataDir;
+    std::string newBase;
+    bool replace = false;
+    while (true) {
+        const std::string answer =
+            forms::inputBox("Enter a New Filename" + kBreak2, "Rename " + t.TeamFile, t.TeamFile);
+        if (answer.empty() || answer == t.TeamFile) return endRename();
+        newBase = renameTargetBase(answer);
+        if (newBase.empty()) {
+            forms::msgBox(
+                "Not a valid ZarvoStats filename.  You cannot use a . in the file name except for .tm",
+                forms::vbOKOnly);
+            continue;
+        }
+        setMousePointer(kBusyPointer);
+        const std::string target = pathIn(folder, newBase + ".tm");
+        if (!files::exists(target)) break;
+        if (forms::msgBox(
+                target + "  currently exists and will be overwritten " + kBreak2 + "Ok to replace team ?",
+                forms::vbOKCancel) == forms::vbOK) {
+            replace = true;
+            break;
+        }
+    }
+
+    const std::string newRoster = newBase + ".tm";
+    ShowProgress(5, kPlacement, "Renaming " + t.TeamFile + " to " + pathIn(folder, newRoster));
+    int lineCount = 0;
+    try {
+        lineCount = countLines(pathIn(folder, t.TeamFile));
+    } catch (const rt::Error&) {
+        forms::msgBox(
+            "A problem occured renaming your team.  Please check the disk and filename and try again",
+            forms::vbOKOnly);
+        return endRename();
+    }
+
+    Renamer renamer(folder, baseOf(t.TeamFile), newBase, replace);
+    int16_t percent = 5;
+    if (!renamer.playerFiles(lineCount, t.RosterMax - 2, percent)) return endRename();
+
+    ShowProgress(percent, kPlacement, "Other Files");
+    if (renamer.rename(".gam")) t.GameFile = newBase + ".gam";
+    renamer.rename(".car");
+    if (renamer.rename(".tm")) {
+        t.TeamFile = newRoster;
+        t.RecentTeam1 = pathIn(folder, t.TeamFile);
+        t.TeamBase = newBase;
+        Mainmenu->setCaption("ZarvoStats : " + pathIn(folder, t.TeamFile));
+    }
+    renamer.rename(".def");
+    for (const char* ending : kFurtherEndings)
+        renamer.rename(ending);
+
+    setStatusLine("Renaming LiveGame files");
+    const std::string done = "Renaming " + newBase + " complete";
+    for (int n = 1; n <= 100; ++n) {
+        renamer.rename(".C" + std::to_string(n));
+        renamer.rename(".L" + std::to_string(n));
+        ShowProgress(static_cast<int16_t>(n), kPlacement, done);
+    }
+    ShowProgress(100, kPlacement, done);
+    forms::msgBox("Rename Complete!", forms::vbInformation);
+    setStatusLine("Rename Complete");
+    endRename();
+}

@@ -1,0 +1,8 @@
+#include "core/team_state.h"
+
+#include "platform/files/paths.h"
+#include "platform/rt/program_state.h"
+
+TeamState::TeamState() : DataDir(files::defaultDataDir()) { PositionLayouts.redim(10, 17); }
+
+TeamState& team() { return rt::programState<TeamState>(); }
