@@ -1,0 +1,5 @@
+#include "game/game_load_state.h"
+
+#include "platform/rt/program_state.h"
+
+GameLoadState& gameLoad() { return rt::programState<GameLoadState>(); }

@@ -1,0 +1,28 @@
+#include "team/frmopponentsopen.h"
+
+#include "core/roster_edit.h"
+#include "core/team_save.h"
+#include "core/team_state.h"
+#include "platform/rt/error.h"
+
+FrmOpponentsOpen::FrmOpponentsOpen() : RosterWindow("frmOpponentsOpen") {
+    setCaption("Opponent");
+    forms::Label& per = lblCareerStats.create(3);
+    SSTab1.place(per, 3);
+    per.setCaption("Per");
+    per.move(2520, 240, 1140, 255);
+}
+
+RosterHalf FrmOpponentsOpen::half() const {
+    TeamState& t = team();
+    return {opponentTables(), t.OppTeamChanged, t.OppPlayerRecordChanged, t.OppNewPlayerIndex};
+}
+
+int16_t FrmOpponentsOpen::playerCount() const { return team().OppPlayerCount; }
+
+// The opponent editor passes its failures on; the save runs all the same.
+void FrmOpponentsOpen::applyPlayerEdit() {
+    rt::ResumeNext step;
+    step([] { EditOpponentRoster(); });
+    step([] { SaveOpponentFile(); });
+}

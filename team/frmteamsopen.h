@@ -1,0 +1,32 @@
+#pragma once
+// The team window: the open team's header, roster and player editor (shared with the opponent
+// window in RosterWindow) plus its own statistics links and cloud button. Loading it sizes the
+// team tables to RosterMax, emptied. Handlers raise what the team tables raise.
+#include "platform/forms/form_ref.h"
+#include "team/roster_window.h"
+
+class FrmTeamsOpen : public RosterWindow {
+public:
+    // Label1(0): its Tag keeps the first line of the team's backup record ("Never" without one).
+    forms::ControlArray<forms::Label> Label1{this, "Label1"};
+    forms::CheckBox chkAllGames{this, "chkAllGames"};
+    forms::CommandButton cmdZarvoDrive{this, "cmdZarvoDrive"};
+
+    FrmTeamsOpen();
+
+    void Form_Load();
+
+protected:
+    RosterHalf half() const override;
+    int16_t playerCount() const override;
+    void applyPlayerEdit() override;
+    void entryShown() override;
+    void photoMissing(const std::string& path) override;
+    void addStarted() override;
+};
+
+inline forms::FormRef<FrmTeamsOpen> frmTeamsOpen{"frmTeamsOpen"};
+
+// The question asked once when a player's photo file is missing.
+std::string missingPhotoQuestion(const std::string& path);
+inline constexpr const char* kMissingPhotoTitle = "Download Player Photos";

@@ -1,0 +1,46 @@
+// The game window as the game computations rely on it: its grids' shape and what its loading
+// sets up.
+#include "game/frmgames.h"
+#include "core/stat_state.h"
+#include "game/game_state.h"
+#include "platform/testkit/program_test.h"
+#include "shell/frmprefs.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FrmGamesTest : public testkit::ProgramTest {};
+
+TEST_F(FrmGamesTest, GridsAndRecordAtLoad) {
+    EXPECT_EQ(frmGames->GridEvents[0].cols(), 25);
+    EXPECT_EQ(frmGames->GridEvents[0].rows(), 1);
+    EXPECT_EQ(frmGames->StatGrid[1].cols(), 22);
+    EXPECT_EQ(frmGames->StatGrid[1].textMatrix(0, 20), "eFG");
+    EXPECT_EQ(liveEntry().LastEventPlayer.upper(), LastEventPlayerFields);
+    EXPECT_EQ(liveEntry().LastEventPlayer[2], "");
+    EXPECT_EQ(frmGames->lblUserDef[1].caption(), "");
+}
+
+TEST_F(FrmGamesTest, LoadingInMultiPointFreeThrowModeRelabelsAndMarksColumn42) {
+    stats().StatDefs.redim(78, 4);
+    frmPrefs->chkLiveSettings.load(63).setValue(1);
+    EXPECT_EQ(frmGames->lblUserDef[1].caption(), "FT4A");
+    EXPECT_EQ(frmGames->lblUserDef[4].caption(), "FT4");
+    EXPECT_EQ(frmGames->lblUserDef[6].caption(), "FT3");
+    EXPECT_EQ(frmGames->lblUserDef[7].caption(), "FT3A");
+    EXPECT_EQ(frmGames->lblUserDef[2].caption(), "");
+    EXPECT_EQ(stats().StatDefs(42, StatAbbreviation), "FT4");
+}
+
+TEST_F(FrmGamesTest, AFocusedStatBoxIsDescribed) {
+    frmGames->show();
+    frmGames->lblUserDef[1].setCaption("GWS");
+    frmGames->txtAtBats[23].userFocus();
+    EXPECT_EQ(frmGames->lblStatusLine.caption(), "Total number of Game Winning Shots");
+    EXPECT_EQ(frmGames->Label4[5].caption(), "Total number of Game Winning Shots");
+    frmGames->txtAtBats[7].userFocus();
+    EXPECT_EQ(frmGames->Label4[5].caption(), "Free Throw attemps (foul shots)");
+}
+
+}  // namespace
