@@ -1,0 +1,16 @@
+#pragma once
+// The exit command: the save question for unsaved roster changes, ending the outside programs
+// this program started, unloading the windows, writing defaults.inf, the update offer and the
+// end of the program. Returns false when it stopped and the program runs on: the user cancelled,
+// the roster could not be saved, or a shut-down step failed (reported through ReportError).
+#include "shell/defaults_file.h"
+
+#include <string>
+
+bool ExitProgram();
+
+// The values the exit writes into defaults.inf, read from the program's windows and state.
+DefaultsValues currentDefaults();
+
+std::string saveQuestionText(const std::string& teamFile);
+inline constexpr const char* kSaveQuestionTitle = " Save Team Changes First ";

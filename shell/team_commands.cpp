@@ -1,0 +1,130 @@
+// The main window's File-menu team commands: backup and restore, close, delete, and the About
+// entry and Window list. The work is done by the team routines of core/.
+#include "shell/team_commands.h"
+
+#include "core/archive.h"
+#include "core/team_backup.h"
+#include "core/team_delete.h"
+#include "core/team_job.h"
+#include "core/team_state.h"
+#include "game/frmgames.h"
+#include "platform/files/paths.h"
+#include "platform/forms/form_ref.h"
+#include "platform/forms/ui_driver.h"
+#include "shell/frmabout.h"
+#include "shell/mainmenu.h"
+#include "team/frmteamsopen.h"
+
+namespace {
+
+constexpr int kCancelled = 32755;
+
+}  // namespace
+
+SplitPath splitChosenPath(const std::string& path) {
+    auto [folder, name] = files::splitAtLastSeparator(path);
+    return {folder, name};
+}
+
+std::string windowListTarget(int index) {
+    switch (index) {
+        case 1: return "frmTeamsOpen";
+        case 2: return "frmGames";
+        case 3: return "frmListbox";
+        case 4: return "frmCalc";
+        default: return "";
+    }
+}
+
+void mainmenuTeamClosed() {
+    FrmMainmenu& m = Mainmenu.get();
+    m.menuOpenFile.setEnabled(true);
+    m.menuClose.setEnabled(false);
+    m.mnuRename.setEnabled(false);
+    m.mnuCloud.setEnabled(false);
+    m.menuDelete.setEnabled(true);
+    m.menuBackupA[3].setEnabled(true);
+    m.menuChangeWindow[1].setVisible(false);
+    for (int i = 1; i <= 3; ++i)
+        m.GroupPushForm[i].setVisible(false);
+    m.GroupPush3D1[0].setEnabled(true);
+    m.GroupPush3D1[1].setEnabled(false);
+    m.lblTabs[1].setCaption("TEAMS");
+    m.lblTabs[2].setCaption("LAST TEAM");
+    m.lblTabs[1].setForeColor(kTabHoverColor);
+    for (int i = 5; i <= 7; ++i)
+        m.lblTabs[i].setVisible(false);
+    m.setCaption("ZarvoStats");
+}
+
+void FrmMainmenu::menuBackupA_Click(int index) {
+    // Floppy drives A: and B: have no counterpart here; their entries stay hidden.
+    if (index == 2 || index == 3) {
+        int16_t mode = static_cast<int16_t>(index);
+        BackupTeam(mode);
+    }
+}
+
+void FrmMainmenu::menuClose_Click() {
+    frmGames.unload();
+    frmTeamsOpen.unload();
+    // A window that refused to close keeps its team open, and the toolbar says so.
+    if (frmTeamsOpen.isLoaded() || frmGames.isLoaded()) return;
+    mainmenuTeamClosed();
+}
+
+void FrmMainmenu::menuDelete_Click() {
+    menuClose_Click();
+    if (gameHasUnsavedChanges()) return;
+    TeamState& t = team();
+    setStatusLine("Select Files to Remove");
+    t.TeamFile.clear();
+    std::string chosen;
+    try {
+        CMDialog1.setDialogTitle("Select Team Files to Delete");
+        CMDialog1.setCancelError(true);
+        CMDialog1.setFlags(forms::cdlOFNHideReadOnly);
+        CMDialog1.setFilterIndex(0);
+        CMDialog1.setFilter("Team Files (*.tm)|*.tm");
+        CMDialog1.setFileName("");
+        CMDialog1.showOpen();
+        chosen = CMDialog1.fileName();
+    } catch (const rt::Error& e) {
+        if (e.number() == kCancelled) return;
+        throw;
+    }
+    if (chosen.empty()) return;
+    const SplitPath split = splitChosenPath(chosen);
+    t.BrowseDir = split.folder;
+    std::string fileName = split.name;
+    const int answer =
+        forms::msgBox("Would you like to make an archive file of team " + fileName + " before you delete it?",
+                      forms::vbYesNoCancel, "Archive before Delete?");
+    if (answer == forms::vbCancel) return;
+    if (answer == forms::vbYes) {
+        setStatusLine("Archiving Team: Please Wait...");
+        menuBackupA[2].setTag(t.BrowseDir);
+        std::string archived = fileName;
+        ArchiveTeam(archived, t.BrowseDir);
+        // Without a complete archive the team must not be deleted.
+        if (archived.empty()) return;
+    }
+    // The user chose a file: an earlier cancelled dialog must not stop the confirmation.
+    int16_t flag = 0;
+    DeleteTeam(flag, fileName, t.BrowseDir);
+}
+
+void FrmMainmenu::menuAbout_Click() {
+    int16_t mode = 0;
+    ShowAbout(mode);
+}
+
+void FrmMainmenu::menuChangeWindow_Click(int index) {
+    const std::string name = windowListTarget(index);
+    if (name.empty()) return;
+    forms::FormRefBase* ref = forms::findFormRef(name);
+    if (!ref) return;
+    forms::Form& w = ref->form();
+    w.setWindowState(index == 3 ? forms::vbMaximized : forms::vbNormal);
+    w.setFocus();
+}

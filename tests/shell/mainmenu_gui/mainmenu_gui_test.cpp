@@ -1,0 +1,62 @@
+// The main window as the Qt view draws it: the toolbar panel across the top, the tabs on it and
+// the MDI area below; a PNG of it is written for people to look at.
+#include "core/team_state.h"
+#include "shell/mainmenu.h"
+#include "tests/platform/qtview/gui_fixture.h"
+
+#include <QImage>
+#include <QMainWindow>
+#include <QMenuBar>
+
+namespace qtview::testing {
+namespace {
+
+using MainmenuGuiTest = GuiTest;
+
+QRect inWindow(QWidget* widget, QWidget* window) {
+    return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+}
+
+TEST_F(MainmenuGuiTest, DrawsTheTopPanelTabsAndToolbar) {
+    FrmMainmenu& m = Mainmenu.get();
+    m.move(0, 0, 15000, 9000);
+    m.show();
+    int16_t tab = 1;
+    SelectMenuTab(tab);
+    m.lblTabs_MouseMove(3, 0, 0, 0, 0);
+    HighlightToolbarButton(m.GroupPush3D1[0]);
+    GuiTest::settle();
+
+    auto* window = qobject_cast<QMainWindow*>(view().window(m));
+    ASSERT_NE(window, nullptr);
+    QStringList menus;
+    for (QAction* a : window->menuBar()->actions())
+        if (a->isVisible()) menus << a->text();
+    EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&Utilities", "&Window", "&Help"}));
+
+    QWidget* panel = view().widget(m.Picture1);
+    ASSERT_NE(panel, nullptr);
+    const QRect panelRect = inWindow(panel, window);
+    EXPECT_EQ(panelRect.height(), m.Picture1.height() / 15);
+    EXPECT_EQ(panelRect.width(), view().client(m)->width());
+    // Every shown tab and toolbar button lies inside the panel.
+    for (int i = 1; i <= 4; ++i) {
+        QWidget* w = view().widget(m.lblTabs[i]);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(panelRect.contains(inWindow(w, window))) << i;
+        EXPECT_EQ(w->width(), m.lblTabs[i].width() / 15);
+    }
+    QWidget* print = view().widget(m.GroupEdit3D1[0]);
+    ASSERT_NE(print, nullptr);
+    EXPECT_TRUE(panelRect.contains(inWindow(print, window)));
+    EXPECT_EQ(inWindow(print, window).left() - panelRect.left(), (15000 - 3400) / 15);
+
+    QImage shot = window->grab().toImage();
+    EXPECT_EQ(shot.size(), window->size());
+    EXPECT_TRUE(shot.save(QString::fromStdString(outputPath("mainmenu.png"))));
+    m.hide();
+    GuiTest::settle();
+}
+
+}  // namespace
+}  // namespace qtview::testing
