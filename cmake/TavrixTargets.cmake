@@ -1,4 +1,6 @@
 # One helper per target kind, so every library, program and test gets the same flags.
+# Each takes NAME [DEPS lib...] [SOURCES file...]; without SOURCES it builds every .cpp of the
+# calling folder.
 
 function(tavrix_warnings target)
   target_compile_options(${target} PRIVATE
@@ -8,12 +10,16 @@ function(tavrix_warnings target)
   endif()
 endfunction()
 
-# tavrix_library(name [DEPS lib...]) builds every .cpp of the calling folder into a static library.
-function(tavrix_library name)
+# Parses the common arguments into ARG_DEPS and ARG_SOURCES in the caller's scope.
+macro(tavrix_parse_target_args)
   cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
   if(NOT ARG_SOURCES)
     file(GLOB ARG_SOURCES CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   endif()
+endmacro()
+
+function(tavrix_library name)
+  tavrix_parse_target_args(${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
@@ -22,43 +28,25 @@ function(tavrix_library name)
   tavrix_warnings(${name})
 endfunction()
 
-# tavrix_program(name [DEPS lib...]) builds every .cpp of the calling folder into a program.
 function(tavrix_program name)
-  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
-  if(NOT ARG_SOURCES)
-    file(GLOB ARG_SOURCES CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
-  endif()
+  tavrix_parse_target_args(${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   tavrix_warnings(${name})
 endfunction()
 
-# tavrix_test(name [DEPS lib...]) builds every .cpp of the calling folder into one GoogleTest
-# program and registers it with CTest. Tests find their fixtures through TAVRIX_FIXTURES.
+# One GoogleTest program registered with CTest. Tests find their fixtures through TAVRIX_FIXTURES.
 function(tavrix_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
-  if(NOT ARG_SOURCES)
-    file(GLOB ARG_SOURCES CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
-  endif()
-  add_executable(${name} ${ARG_SOURCES})
-  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  tavrix_program(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     TAVRIX_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
     TAVRIX_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  tavrix_warnings(${name})
   add_test(NAME ${name} COMMAND ${name})
 endfunction()
 
-# tavrix_bench(name [DEPS lib...]) builds every .cpp of the calling folder into a benchmark program.
 function(tavrix_bench name)
-  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
-  if(NOT ARG_SOURCES)
-    file(GLOB ARG_SOURCES CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
-  endif()
-  add_executable(${name} ${ARG_SOURCES})
-  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark_main)
-  tavrix_warnings(${name})
+  tavrix_program(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE benchmark::benchmark_main)
 endfunction()
