@@ -432,6 +432,27 @@ void Form::setFocus() {
     detail::activate(*this);
 }
 
+void Form::arrange(int arrangement) {
+    if (!mdiForm_) rt::raise(ErrNoSuchProperty);
+    if (arrangement < vbCascade || arrangement > vbArrangeIcons) rt::raise(rt::ErrInvalidCall);
+    arrangement_ = arrangement;
+    if (detail::observed() && isLoaded()) detail::notifyFormCommand(*this, "Arrange");
+}
+
+void Form::popupMenu(Menu& menu, int flags) { showPopup(menu, flags, true, 0, 0); }
+
+void Form::popupMenu(Menu& menu, int flags, float x, float y) { showPopup(menu, flags, false, x, y); }
+
+void Form::showPopup(Menu& menu, int flags, bool atMouse, float x, float y) {
+    if (!isLoaded()) return;
+    const auto items = menu.children();
+    if (std::none_of(items.begin(), items.end(), [](const Menu* m) { return m->visible(); })) return;
+    detail::EntryScope scope(false);
+    Menu* chosen = driver().popupMenu(*this, menu, PopupPlace{flags, atMouse, x, y});
+    // The choice is the user's: the item's Click runs only when it can still be chosen.
+    if (chosen && popupChoosable(*chosen, menu)) static_cast<Control*>(chosen)->clickAction();
+}
+
 void Form::cls() {
     currentX_ = 0;
     currentY_ = 0;

@@ -21,6 +21,7 @@ namespace forms {
 class Control;
 class ControlArrayBase;
 class FormRefBase;
+class Menu;
 
 // Show styles, WindowState values and UnloadMode values as the original.
 constexpr int vbModeless = 0;
@@ -34,6 +35,16 @@ constexpr int vbAppWindows = 2;
 constexpr int vbAppTaskManager = 3;
 constexpr int vbFormMDIForm = 4;
 constexpr int vbFormOwner = 5;
+
+// Arrange values of the MDI frame and PopupMenu flags, as the original.
+constexpr int vbCascade = 0;
+constexpr int vbTileHorizontal = 1;
+constexpr int vbTileVertical = 2;
+constexpr int vbArrangeIcons = 3;
+constexpr int vbPopupMenuLeftAlign = 0;
+constexpr int vbPopupMenuRightButton = 2;
+constexpr int vbPopupMenuCenterAlign = 4;
+constexpr int vbPopupMenuRightAlign = 8;
 
 constexpr int ErrControlNotFound = 730;
 
@@ -125,6 +136,14 @@ public:
     void setTopmost(bool on);
     void setFocus();  // raises 5 on a hidden or disabled window
     void cls();
+    // The MDI frame places its children (vbCascade..vbArrangeIcons, else 5; 438 on a window that
+    // is not the frame). The view does the placing and reports the new places back as the user's.
+    void arrange(int arrangement);
+    int lastArrangement() const { return arrangement_; }
+    // Shows menu's items as a pop-up menu at the mouse, or at (x, y) in this window's twips, and
+    // returns once the chosen item's Click ran or nothing was chosen.
+    void popupMenu(Menu& menu, int flags = vbPopupMenuLeftAlign);
+    void popupMenu(Menu& menu, int flags, float x, float y);
 
     // The controls collection in declaration order; array elements at the array's place.
     std::vector<Control*> controls() const;
@@ -221,6 +240,7 @@ private:
     int fireKeyPress(int keyAscii);
     int fireKeyUp(int keyCode, int shift);
     bool acceptsUser() const;
+    void showPopup(Menu& menu, int flags, bool atMouse, float x, float y);
 
     std::string name_;
     State state_ = State::Building;
@@ -246,6 +266,7 @@ private:
     int nonClientWidth_ = -1;  // -1: from BorderStyle
     int nonClientHeight_ = -1;
     int windowState_ = vbNormal;
+    int arrangement_ = vbCascade;
     rt::Color backColor_ = rt::syscolor::ButtonFace;
     rt::Color foreColor_ = rt::syscolor::ButtonText;
     Font font_;

@@ -2,6 +2,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/form_ref.h"
+#include "platform/forms/menu.h"
 #include "platform/forms/screen.h"
 #include "platform/rt/error.h"
 
@@ -34,6 +35,17 @@ bool UiDriver::showColor(CommonDialogData&) { noDriver("the colour dialog"); }
 bool UiDriver::showFont(CommonDialogData&) { noDriver("the font dialog"); }
 bool UiDriver::showPrinter(CommonDialogData&) { noDriver("the printer dialog"); }
 bool UiDriver::showHelp(CommonDialogData& d) { noDriver("the help file \"" + d.helpFile + "\""); }
+Menu* UiDriver::popupMenu(Form&, Menu& menu, const PopupPlace&) {
+    noDriver("the pop-up menu " + menu.name());
+}
+
+bool popupChoosable(const Menu& item, const Menu& root) {
+    if (&item == &root || item.isSeparator() || !item.children().empty()) return false;
+    for (const Menu* m = &item; m != &root; m = m->parentMenu())
+        if (!m || !m->visible() || !m->enabled()) return false;
+    return true;
+}
+
 void UiDriver::runModal(Form& form) { noDriver("the modal window " + form.name()); }
 
 std::int64_t UiDriver::nowMs() const {

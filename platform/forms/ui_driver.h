@@ -12,6 +12,7 @@
 namespace forms {
 
 class Form;
+class Menu;
 
 // MsgBox buttons, icons and default button, and its answers, as the original.
 constexpr int vbOKOnly = 0;
@@ -69,6 +70,19 @@ struct CommonDialogData {
     int helpContext = 0;
 };
 
+// Where and how a pop-up menu shows: at the mouse, or at (x, y) in twips of the window's client
+// area; flags as PopupMenu's (alignment, right button).
+struct PopupPlace {
+    int flags = 0;
+    bool atMouse = true;
+    float x = 0;
+    float y = 0;
+};
+
+// Whether the user can choose item in a pop-up of root: shown, enabled and no separator, with
+// every menu between them shown and enabled. root itself may be hidden (a pop-up-only menu).
+bool popupChoosable(const Menu& item, const Menu& root);
+
 class UiDriver {
 public:
     virtual ~UiDriver() = default;
@@ -85,6 +99,10 @@ public:
     virtual bool showFont(CommonDialogData& dialog);
     virtual bool showPrinter(CommonDialogData& dialog);
     virtual bool showHelp(CommonDialogData& dialog);
+
+    // Shows menu's items as a pop-up over form; returns the chosen item (at any depth, one that
+    // popupChoosable() accepts) or nullptr when the user chose nothing.
+    virtual Menu* popupMenu(Form& form, Menu& menu, const PopupPlace& place);
 
     // Waits, running events, until the form is hidden or unloaded.
     virtual void runModal(Form& form);

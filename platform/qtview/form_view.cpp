@@ -220,6 +220,7 @@ void FormView::build() {
     apply("Enabled");
     apply("MousePointer");
     applyGeometry();
+    updateMdiMargins();
 }
 
 ControlView* FormView::viewOf(const forms::Control* control) const {
@@ -278,6 +279,83 @@ void FormView::relayoutAligned() {
     for (const auto& [c, v] : views_) {
         auto* box = dynamic_cast<const forms::PictureBox*>(c);
         if (box && box->align() != 0) v->changed("Align");
+    }
+    updateMdiMargins();
+}
+
+void FormView::updateMdiMargins() {
+    if (!frameArea_ || !client_ || !client_->layout()) return;
+    int top = 0, bottom = 0, left = 0, right = 0;
+    form_.forEachControl([&](forms::Control& c) {
+        auto* box = dynamic_cast<forms::PictureBox*>(&c);
+        if (!box || box->container() || !box->visible()) return;
+        switch (box->align()) {
+            case 1: top += toPixels(box->height()); break;
+            case 2: bottom += toPixels(box->height()); break;
+            case 3: left += toPixels(box->width()); break;
+            case 4: right += toPixels(box->width()); break;
+        }
+    });
+    const QMargins margins(left, top, right, bottom);
+    if (client_->layout()->contentsMargins() != margins) client_->layout()->setContentsMargins(margins);
+}
+
+void FormView::arrangeChildren(int arrangement) {
+    std::vector<QMdiSubWindow*> open, icons;
+    for (QMdiSubWindow* sub : frameArea_->subWindowList(QMdiArea::CreationOrder)) {
+        if (!sub->isVisible()) continue;
+        (sub->isMinimized() ? icons : open).push_back(sub);
+    }
+    {
+        // Placed quietly; the model then learns each open child's whole new place at once.
+        View::Applying applying(view_);
+        placeChildren(arrangement, open, icons);
+    }
+    std::vector<std::pair<QMdiSubWindow*, QRect>> places;
+    for (QMdiSubWindow* sub : open)
+        places.emplace_back(sub, sub->geometry());
+    for (const auto& [sub, place] : places)
+        for (forms::Form* f : forms::loadedForms())
+            if (FormView* child = view_.formView(*f); child && child->topLevel() == sub)
+                child->reportPlace(place);
+}
+
+void FormView::reportPlace(const QRect& place) {
+    form_.userMove(toTwips(place.x()), toTwips(place.y()));
+    if (form_.isLoaded() && form_.windowState() != forms::vbMinimized)
+        form_.userResize(toTwips(place.width()), toTwips(place.height()));
+}
+
+void FormView::placeChildren(int arrangement, const std::vector<QMdiSubWindow*>& open,
+                             const std::vector<QMdiSubWindow*>& icons) {
+    const QRect area = frameArea_->viewport()->rect();
+    const int n = static_cast<int>(open.size());
+    if (arrangement == forms::vbCascade) {
+        frameArea_->cascadeSubWindows();
+    } else if ((arrangement == forms::vbTileHorizontal || arrangement == forms::vbTileVertical) && n > 0) {
+        // The original's tiles are strips: one above another (horizontal) or side by side.
+        for (int i = 0; i < n; ++i) {
+            open[i]->showNormal();
+            if (arrangement == forms::vbTileHorizontal)
+                open[i]->setGeometry(0, area.height() * i / n, area.width(),
+                                     area.height() * (i + 1) / n - area.height() * i / n);
+            else
+                open[i]->setGeometry(area.width() * i / n, 0,
+                                     area.width() * (i + 1) / n - area.width() * i / n, area.height());
+        }
+    }
+    // Every arrangement lines the icons up along the bottom, left to right, rows upwards.
+    int x = 0, bottom = area.height(), rowHeight = 0;
+    for (QMdiSubWindow* icon : icons) {
+        const QSize size = icon->size();
+        if (x > 0 && x + size.width() > area.width()) {
+            x = 0;
+            bottom -= rowHeight;
+            rowHeight = 0;
+        }
+        icon->move(x, bottom - size.height());
+        x += size.width();
+        rowHeight = std::max(rowHeight, size.height());
     }
 }
 
@@ -412,6 +490,9 @@ void FormView::apply(std::string_view property) {
 void FormView::command(std::string_view what) {
     if (what == "ZOrder") {
         topLevel()->raise();
+    } else if (what == "Arrange") {
+        // Not applying: the children's new places reach the model as the user's moves.
+        if (frameArea_) arrangeChildren(form_.lastArrangement());
     } else {
         client_->update();
     }

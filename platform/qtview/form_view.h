@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 class QMenuBar;
 
@@ -63,6 +64,8 @@ public:
     void refreshPages(const forms::Control& holder);
     // Picture boxes aligned to a side of the form follow its size.
     void relayoutAligned();
+    // The MDI frame's area keeps clear of the boxes aligned to the frame's sides.
+    void updateMdiMargins();
     // Shows the menu bar while a top-level menu item is visible.
     void updateMenuBar();
     // Gives the Qt focus to the model's active control (or the client when none).
@@ -82,6 +85,12 @@ private:
     void applyColors();
     // Reports the frame (caption, borders, menu bar) to the model, in twips.
     void reportFrame();
+    // Places the MDI children as Arrange asks: strips for the tiles, a row of icons at the bottom.
+    void arrangeChildren(int arrangement);
+    void placeChildren(int arrangement, const std::vector<QMdiSubWindow*>& open,
+                       const std::vector<QMdiSubWindow*>& icons);
+    // Tells the model this child's new place (a move, then the size) as the user's.
+    void reportPlace(const QRect& place);
     QSize outerPixels() const;
 
     View& view_;

@@ -34,6 +34,8 @@ public:
     bool showColor(forms::CommonDialogData& dialog) override;
     bool showFont(forms::CommonDialogData& dialog) override;
     bool showPrinter(forms::CommonDialogData& dialog) override;
+    // A QMenu built from the model's items, run at the place asked (popup_menu.cpp).
+    forms::Menu* popupMenu(forms::Form& form, forms::Menu& menu, const forms::PopupPlace& place) override;
 
     void runModal(forms::Form& form) override;
     void doEvents() override;

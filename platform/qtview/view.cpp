@@ -100,6 +100,9 @@ void View::propertyChanged(forms::Control& control, std::string_view property) {
     if (!v) return;
     Applying applying(*this);
     v->changed(property);
+    if (f->mdiArea() && !control.container() &&
+        (property == "Align" || property == "Height" || property == "Width" || property == "Visible"))
+        f->updateMdiMargins();
 }
 
 void View::controlCommand(forms::Control& control, std::string_view command) {

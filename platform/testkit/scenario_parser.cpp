@@ -405,7 +405,7 @@ Command Parser::parseCommand() {
 }
 
 void Parser::parseAnswer(Command& c) {
-    const std::string kind = word("msgbox, input, file, color, font or modal");
+    const std::string kind = word("msgbox, input, file, color, font, popup or modal");
     if (same(kind, "msgbox")) {
         c.verb = Verb::AnswerMsgBox;
         const std::string name = word("a button");
@@ -450,11 +450,14 @@ void Parser::parseAnswer(Command& c) {
                 fail("expected bold or italic, found \"" + tokens_[pos_].text + "\"");
             }
         }
+    } else if (same(kind, "popup")) {
+        c.verb = Verb::AnswerPopup;
+        c.text = value("a menu item's caption");
     } else if (same(kind, "modal")) {
         c.verb = Verb::AnswerModal;
         c.text = word("a window name");
     } else {
-        fail("unknown answer \"" + kind + "\" (msgbox, input, file, color, font, modal)");
+        fail("unknown answer \"" + kind + "\" (msgbox, input, file, color, font, popup, modal)");
     }
 }
 

@@ -47,6 +47,7 @@ enum class Verb {
     AnswerFile,
     AnswerColor,
     AnswerFont,
+    AnswerPopup,
     AnswerModal,
     WhenWaiting,
     Click,
@@ -82,7 +83,8 @@ struct Command {
     // data, write, expect file/exists/missing: the path; setting: APP SECTION KEY; start: its
     // command line.
     std::vector<std::string> words;
-    // The value, item, prompt, title, answered path or text, form (answer modal) or font name.
+    // The value, item, prompt, title, answered path, text or menu item, form (answer modal) or
+    // font name.
     std::string text;
     Target target;
     Target dropTarget;

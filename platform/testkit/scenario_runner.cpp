@@ -134,7 +134,7 @@ private:
     std::size_t checkedInputs_ = 0;
     std::size_t checkedDialogs_ = 0;
     // Lines of queued answers by kind, for naming the ones never used.
-    std::deque<int> msgBoxLines_, inputLines_, fileLines_, colorLines_, fontLines_;
+    std::deque<int> msgBoxLines_, inputLines_, fileLines_, colorLines_, fontLines_, popupLines_;
     std::vector<std::pair<int, bool>> blocks_;  // line, ran
 };
 
@@ -232,6 +232,7 @@ void ScenarioRun::checkUnused() {
     lastOf(fileLines_, pending.file);
     lastOf(colorLines_, pending.color);
     lastOf(fontLines_, pending.font);
+    lastOf(popupLines_, pending.popup);
     for (const auto& [line, ran] : blocks_)
         if (!ran) unused.push_back(line);
     if (unused.empty()) return;
@@ -302,6 +303,7 @@ void ScenarioRun::execute(const Command& c) {
         case Verb::AnswerFile:
         case Verb::AnswerColor:
         case Verb::AnswerFont:
+        case Verb::AnswerPopup:
         case Verb::AnswerModal:
         case Verb::WhenWaiting: executeAnswer(c); return;
         case Verb::Click:
@@ -335,6 +337,10 @@ void ScenarioRun::executeAnswer(const Command& c) {
         case Verb::AnswerFont:
             driver_.answerFont(FontAnswer{c.text, c.fontSize, c.bold, c.italic});
             fontLines_.push_back(c.line);
+            return;
+        case Verb::AnswerPopup:
+            driver_.answerPopup(c.text);
+            popupLines_.push_back(c.line);
             return;
         case Verb::AnswerModal: {
             auto script = blockScript(c);

@@ -1,6 +1,7 @@
 #include "platform/testkit/scripted_driver.h"
 
 #include "platform/forms/form.h"
+#include "platform/forms/menu.h"
 #include "platform/forms/timer.h"
 #include "platform/rt/clock.h"
 #include "platform/rt/error.h"
@@ -53,6 +54,26 @@ const char* kindName(DialogKind kind) {
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
+// A caption as it reads on screen: "&" marks the access key, "&&" stands for "&".
+std::string shownCaption(const std::string& caption) {
+    std::string out;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+        out += caption[i];
+    }
+    return out;
+}
+
+// The first item under root, depth first, whose caption reads as asked.
+forms::Menu* itemCaptioned(const forms::Menu& root, const std::string& caption) {
+    for (forms::Menu* m : root.children()) {
+        if (!m->visible()) continue;
+        if (m->caption() == caption || shownCaption(m->caption()) == caption) return m;
+        if (forms::Menu* inner = itemCaptioned(*m, caption)) return inner;
+    }
+    return nullptr;
+}
+
 template <class T>
 T takeFront(std::deque<T>& queue) {
     T value = std::move(queue.front());
@@ -69,6 +90,9 @@ void ScriptedDriver::answerColor(rt::Color color) { colorAnswers_.push_back(colo
 void ScriptedDriver::answerFont(FontAnswer font) { fontAnswers_.push_back(std::move(font)); }
 void ScriptedDriver::answerPrinter(bool ok) { printerAnswers_.push_back(ok); }
 
+void ScriptedDriver::answerPopup(std::string caption) { popupAnswers_.push_back({std::move(caption), -1}); }
+void ScriptedDriver::answerPopup(int index) { popupAnswers_.push_back({{}, index}); }
+
 void ScriptedDriver::answerModal(std::string formName, ModalScript script) {
     modalScripts_[rt::ucase(formName)].push_back(std::move(script));
 }
@@ -83,6 +107,7 @@ ScriptedDriver::Pending ScriptedDriver::pending() const {
     p.color = static_cast<int>(colorAnswers_.size());
     p.font = static_cast<int>(fontAnswers_.size());
     p.printer = static_cast<int>(printerAnswers_.size());
+    p.popup = static_cast<int>(popupAnswers_.size());
     for (const auto& [name, scripts] : modalScripts_)
         p.modal += static_cast<int>(scripts.size());
     p.waiting = static_cast<int>(waitingScripts_.size());
@@ -96,6 +121,7 @@ void ScriptedDriver::clearAnswers() {
     colorAnswers_.clear();
     fontAnswers_.clear();
     printerAnswers_.clear();
+    popupAnswers_.clear();
     modalScripts_.clear();
     waitingScripts_.clear();
 }
@@ -177,6 +203,34 @@ bool ScriptedDriver::showPrinter(forms::CommonDialogData& dialog) {
     if (printerAnswers_.empty()) unscripted("unscripted printer dialog");
     dialogs_.back().confirmed = takeFront(printerAnswers_);
     return dialogs_.back().confirmed;
+}
+
+forms::Menu* ScriptedDriver::popupMenu(forms::Form&, forms::Menu& menu, const forms::PopupPlace& place) {
+    PopupRecord record{menu.name(), {}, place, {}};
+    std::vector<forms::Menu*> shown;
+    for (forms::Menu* m : menu.children())
+        if (m->visible()) {
+            shown.push_back(m);
+            record.items.push_back(m->caption());
+        }
+    popups_.push_back(std::move(record));
+    if (popupAnswers_.empty()) unscripted("unscripted pop-up menu " + menu.name());
+    const PopupAnswer answer = takeFront(popupAnswers_);
+    forms::Menu* item = nullptr;
+    if (!answer.caption.empty()) {
+        item = itemCaptioned(menu, answer.caption);
+        if (!item) unscripted("pop-up menu " + menu.name() + " has no item " + quoted(answer.caption));
+    } else if (answer.index >= 0) {
+        if (answer.index >= static_cast<int>(shown.size()))
+            unscripted("pop-up menu " + menu.name() + " has no item " + std::to_string(answer.index));
+        item = shown[static_cast<std::size_t>(answer.index)];
+    } else {
+        return nullptr;
+    }
+    if (!forms::popupChoosable(*item, menu))
+        unscripted("pop-up menu " + menu.name() + ": item " + quoted(item->caption()) + " cannot be chosen");
+    popups_.back().chosen = item->caption();
+    return item;
 }
 
 void ScriptedDriver::runModal(forms::Form& form) {

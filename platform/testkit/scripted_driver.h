@@ -44,6 +44,13 @@ struct DialogRecord {
     bool confirmed = false;
 };
 
+struct PopupRecord {
+    std::string menu;                // the menu's name
+    std::vector<std::string> items;  // the captions shown at its first level, "-" for a line
+    forms::PopupPlace place;
+    std::string chosen;  // the chosen item's caption; "" when nothing was chosen
+};
+
 struct FontAnswer {
     std::string name;  // "" answers Cancel
     float size = 0;
@@ -63,6 +70,11 @@ public:
     void answerColor(rt::Color color);
     void answerFont(FontAnswer font);
     void answerPrinter(bool ok);
+    // The next pop-up menu chooses the item with this caption at any depth (the "&" marks may be
+    // left out), or, by index, the index-th item it shows at its first level (from 0, lines
+    // counted). "" or -1 chooses nothing. An item that is missing or cannot be chosen fails.
+    void answerPopup(std::string caption);
+    void answerPopup(int index);
     // The next runModal of that window (any letter case) runs the script; the window is then
     // hidden if the script left it shown.
     void answerModal(std::string formName, ModalScript script);
@@ -70,8 +82,9 @@ public:
     void whenWaiting(WaitingScript script);
     // Answers and scripts queued and not used yet.
     struct Pending {
-        int msgBox = 0, input = 0, file = 0, color = 0, font = 0, printer = 0, modal = 0, waiting = 0;
-        int total() const { return msgBox + input + file + color + font + printer + modal + waiting; }
+        int msgBox = 0, input = 0, file = 0, color = 0, font = 0, printer = 0, popup = 0, modal = 0,
+            waiting = 0;
+        int total() const { return msgBox + input + file + color + font + printer + popup + modal + waiting; }
     };
     Pending pending() const;
     void clearAnswers();
@@ -80,6 +93,7 @@ public:
     const std::vector<MsgBoxRecord>& messages() const { return messages_; }
     const std::vector<InputBoxRecord>& inputs() const { return inputs_; }
     const std::vector<DialogRecord>& dialogs() const { return dialogs_; }
+    const std::vector<PopupRecord>& popups() const { return popups_; }
     int beeps() const { return beeps_; }
     int mousePointer() const { return mousePointer_; }
 
@@ -105,6 +119,7 @@ public:
     bool showColor(forms::CommonDialogData& dialog) override;
     bool showFont(forms::CommonDialogData& dialog) override;
     bool showPrinter(forms::CommonDialogData& dialog) override;
+    forms::Menu* popupMenu(forms::Form& form, forms::Menu& menu, const forms::PopupPlace& place) override;
     void runModal(forms::Form& form) override;
     // Fires the timers due by now, then runs the oldest "when waiting" script.
     void doEvents() override;
@@ -126,12 +141,18 @@ private:
     std::deque<rt::Color> colorAnswers_;
     std::deque<FontAnswer> fontAnswers_;
     std::deque<bool> printerAnswers_;
+    struct PopupAnswer {
+        std::string caption;
+        int index = -1;  // used when caption is empty
+    };
+    std::deque<PopupAnswer> popupAnswers_;
     std::map<std::string, std::deque<ModalScript>> modalScripts_;  // by upper-cased name
     std::deque<WaitingScript> waitingScripts_;
 
     std::vector<MsgBoxRecord> messages_;
     std::vector<InputBoxRecord> inputs_;
     std::vector<DialogRecord> dialogs_;
+    std::vector<PopupRecord> popups_;
     std::vector<std::string> failures_;
     std::function<void(const std::string&)> failureListener_;
     int beeps_ = 0;

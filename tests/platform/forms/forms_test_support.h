@@ -19,11 +19,16 @@ class FakeDriver : public forms::UiDriver {
 public:
     std::int64_t clock = 0;
     std::function<void(forms::Form&)> onModal;
+    // Answers pop-up menus; none chosen when unset.
+    std::function<forms::Menu*(forms::Form&, forms::Menu&, const forms::PopupPlace&)> onPopup;
     std::vector<std::string> messages;
 
     int msgBox(const std::string& prompt, int, const std::string& title) override {
         messages.push_back(title + ": " + prompt);
         return forms::vbOK;
+    }
+    forms::Menu* popupMenu(forms::Form& form, forms::Menu& menu, const forms::PopupPlace& place) override {
+        return onPopup ? onPopup(form, menu, place) : nullptr;
     }
     void runModal(forms::Form& form) override {
         if (onModal) onModal(form);

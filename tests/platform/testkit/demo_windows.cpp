@@ -20,6 +20,12 @@ FrmDemo::FrmDemo() : forms::Form("frmDemo") {
     mnuFile.setCaption("&File");
     mnuFileExit.setCaption("E&xit");
     mnuFileExit.setParentMenu(&mnuFile);
+    mnuPick.setCaption("Pick");
+    mnuPick.setVisible(false);
+    mnuPickTeam.create(0).setCaption("&Lions");
+    mnuPickTeam.create(1).setCaption("&Tigers");
+    for (int i = 0; i <= 1; ++i)
+        mnuPickTeam[i].setParentMenu(&mnuPick);
     lblHome.create(0).setCaption("Home");
     lblHome.create(1).setCaption("Away");
     lblBall.setDragMode(1);
@@ -28,6 +34,8 @@ FrmDemo::FrmDemo() : forms::Form("frmDemo") {
     tmrFast.setEnabled(false);
     FORMS_ON_FORM(Load);
     FORMS_ON(mnuFileExit, Click);
+    FORMS_ON(mnuPickTeam, Click);
+    FORMS_ON(lblStatus, MouseUp);
     FORMS_ON(cmdSave, Click);
     FORMS_ON(cmdRename, Click);
     FORMS_ON(cmdOpen, Click);
@@ -51,6 +59,14 @@ void FrmDemo::Form_Load() {
 }
 
 void FrmDemo::mnuFileExit_Click() { forms::unloadAll(); }
+
+void FrmDemo::mnuPickTeam_Click(int index) {
+    lblStatus.setCaption(index == 0 ? "Picked Lions" : "Picked Tigers");
+}
+
+void FrmDemo::lblStatus_MouseUp(int button, int, float, float) {
+    if (button == forms::vbRightButton) popupMenu(mnuPick);
+}
 
 void FrmDemo::cmdSave_Click() {
     if (forms::msgBox("Save " + txtName.text() + "?", forms::vbYesNo + forms::vbQuestion, "Save Team") !=

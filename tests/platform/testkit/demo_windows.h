@@ -1,7 +1,7 @@
 #pragma once
 // Small windows built for testing the driver and the scenario runner: each control shows one
-// kind of thing a real window does (dialogs, a modal window, a timer, a list, a menu, a wait
-// with DoEvents, a handler that fails, drag and drop).
+// kind of thing a real window does (dialogs, a modal window, a timer, a list, a menu and a pop-up menu, a
+// wait with DoEvents, a handler that fails, drag and drop).
 #include "platform/forms/command_button.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
@@ -29,6 +29,8 @@ public:
 
     forms::Menu mnuFile{this, "mnuFile"};
     forms::Menu mnuFileExit{this, "mnuFileExit"};
+    forms::Menu mnuPick{this, "mnuPick"};  // pop-up only: a right click on the status line
+    forms::ControlArray<forms::Menu> mnuPickTeam{this, "mnuPickTeam"};
     forms::Label lblStatus{this, "lblStatus"};
     forms::Label lblClock{this, "lblClock"};
     forms::TextBox txtName{this, "txtName"};
@@ -47,6 +49,8 @@ public:
 
     void Form_Load();
     void mnuFileExit_Click();
+    void mnuPickTeam_Click(int index);
+    void lblStatus_MouseUp(int button, int shift, float x, float y);
     void cmdSave_Click();
     void cmdRename_Click();
     void cmdOpen_Click();

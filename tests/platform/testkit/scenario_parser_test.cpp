@@ -210,6 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadScenario{"EmptyBlockAtEnd", "answer modal frmA\n", 1, "no indented commands"},
         BadScenario{"WriteWithoutEnd", "tick 1\nwrite a.txt\nline\n", 2, "no \"end\""},
         BadScenario{"UnknownButton", "answer msgbox Maybe\n", 1, "unknown button \"Maybe\""},
+        BadScenario{"PopupWithoutItem", "answer popup\n", 1, "missing"},
         BadScenario{"UnknownKey", "key frmA.txtB F17\n", 1, "unknown key \"F17\""},
         BadScenario{"ExtraWord", "click frmA.cmdB left\n", 1, "unexpected \"left\""},
         BadScenario{"MissingValue", "set frmA.txtB.Text\n", 1, "missing a value"},
@@ -221,6 +222,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadScenario{"LineZero", "expect file a.txt line 0 = \"x\"\n", 1, "start at 1"},
         BadScenario{"TextGluedToWord", "type frmA.txtB \"x\"y\n", 1, "followed by a space"}),
     [](const testing::TestParamInfo<BadScenario>& row) { return std::string(row.param.name); });
+
+TEST(ScenarioParser, PopupAnswersTakeTheItemsCaptionOrNothing) {
+    const auto cmds = parse("answer popup \"Print &Preview\"\nanswer popup \"\"\n");
+    ASSERT_EQ(cmds.size(), 2u);
+    EXPECT_EQ(cmds[0].verb, Verb::AnswerPopup);
+    EXPECT_EQ(cmds[0].text, "Print &Preview");
+    EXPECT_EQ(cmds[1].verb, Verb::AnswerPopup);
+    EXPECT_EQ(cmds[1].text, "");
+}
 
 TEST(ScenarioParser, KeyNames) {
     struct Row {

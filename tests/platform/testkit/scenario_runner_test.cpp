@@ -88,6 +88,13 @@ answer modal frmDemoOptions
 click frmDemo.cmdOptions
 expect frmDemo.lblStatus.Caption = "Options Cancel"
 
+answer popup "Tigers"
+click frmDemo.lblStatus right
+expect frmDemo.lblStatus.Caption = "Picked Tigers"
+answer popup ""
+click frmDemo.lblStatus right
+expect frmDemo.lblStatus.Caption = "Picked Tigers"
+
 select frmDemo.lstTeams "Tigers"
 expect frmDemo.lblStatus.Caption = "Team Tigers"
 select frmDemo.lstTeams #2
@@ -189,6 +196,12 @@ INSTANTIATE_TEST_SUITE_P(
                         "it has 1 lines"},
         FailingScenario{"NoSuchItem", "start\nselect frmDemo.lstTeams \"Cubs\"\n", 2,
                         "has no item \"Cubs\" (items: \"Lions\", \"Tigers\", \"Bears\")"},
+        FailingScenario{"UnscriptedPopup", "start\nclick frmDemo.lblStatus right\n", 2,
+                        "unscripted pop-up menu mnuPick"},
+        FailingScenario{"NoSuchPopupItem", "start\nanswer popup \"Bears\"\nclick frmDemo.lblStatus right\n",
+                        3, "pop-up menu mnuPick has no item \"Bears\""},
+        FailingScenario{"PopupNeverCame", "start\nanswer popup \"Lions\"\nclick frmDemo.lblHome(0)\n", 2,
+                        "never used"},
         FailingScenario{"NoDragStarted", "start\ndrag frmDemo.txtName frmDemo.lblHome(0)\n", 2,
                         "did not start a drag"},
         FailingScenario{"StartedTwice", "start\nstart\n", 2, "already running"},

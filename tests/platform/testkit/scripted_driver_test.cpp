@@ -81,6 +81,33 @@ TEST_F(ScriptedDriverTest, InputBoxesAndCommonDialogsAnswerFromTheirOwnQueues) {
     EXPECT_EQ(driver().pending().total(), 0);
 }
 
+TEST_F(ScriptedDriverTest, PopupMenusChooseByCaptionOrPlaceAndAreRecorded) {
+    frmDemo->show();
+    driver().answerPopup("Tigers");  // the "&" marks may be left out
+    driver().answerPopup(0);
+    driver().answerPopup("");
+    frmDemo->popupMenu(frmDemo->mnuPick, forms::vbPopupMenuRightButton, 120, 300);
+    EXPECT_EQ(frmDemo->lblStatus.caption(), "Picked Tigers");
+    frmDemo->popupMenu(frmDemo->mnuPick);
+    EXPECT_EQ(frmDemo->lblStatus.caption(), "Picked Lions");
+    frmDemo->lblStatus.setCaption("Kept");
+    frmDemo->popupMenu(frmDemo->mnuPick);
+    EXPECT_EQ(frmDemo->lblStatus.caption(), "Kept");
+
+    const auto& popups = driver().popups();
+    ASSERT_EQ(popups.size(), 3u);
+    EXPECT_EQ(popups[0].menu, "mnuPick");
+    EXPECT_EQ(popups[0].items, (std::vector<std::string>{"&Lions", "&Tigers"}));
+    EXPECT_EQ(popups[0].chosen, "&Tigers");
+    EXPECT_FALSE(popups[0].place.atMouse);
+    EXPECT_EQ(popups[0].place.flags, forms::vbPopupMenuRightButton);
+    EXPECT_FLOAT_EQ(popups[0].place.y, 300);
+    EXPECT_TRUE(popups[1].place.atMouse);
+    EXPECT_EQ(popups[1].chosen, "&Lions");
+    EXPECT_EQ(popups[2].chosen, "");
+    EXPECT_EQ(driver().pending().total(), 0);
+}
+
 TEST_F(ScriptedDriverTest, ModalScriptRunsForItsWindowWhichIsHiddenAfterwards) {
     frmDemo->show();
     // The script leaves the window shown: the driver hides it so showModal returns.
@@ -120,6 +147,26 @@ TEST_F(ScriptedDriverTest, AnUnscriptedDialogFailsAndThrows) {
         {"font", [&] { driver().showFont(dialog); }, "unscripted font dialog"},
         {"printer", [&] { driver().showPrinter(dialog); }, "unscripted printer dialog"},
         {"modal", [] { frmDemoOptions->showModal(); }, "unscripted modal window frmDemoOptions"},
+        {"popup", [] { frmDemo->popupMenu(frmDemo->mnuPick); }, "unscripted pop-up menu mnuPick"},
+        {"popup item missing",
+         [&] {
+             driver().answerPopup("Bears");
+             frmDemo->popupMenu(frmDemo->mnuPick);
+         },
+         "pop-up menu mnuPick has no item \"Bears\""},
+        {"popup index past the items",
+         [&] {
+             driver().answerPopup(2);
+             frmDemo->popupMenu(frmDemo->mnuPick);
+         },
+         "pop-up menu mnuPick has no item 2"},
+        {"popup item disabled",
+         [&] {
+             frmDemo->mnuPickTeam[0].setEnabled(false);
+             driver().answerPopup("&Lions");
+             frmDemo->popupMenu(frmDemo->mnuPick);
+         },
+         "pop-up menu mnuPick: item \"&Lions\" cannot be chosen"},
         {"answer the box does not offer",
          [&] {
              driver().answerMsgBox(forms::vbYes);
