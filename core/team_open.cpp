@@ -19,6 +19,21 @@
 
 namespace {
 
+// Step 7. A team window still holding another team is unloaded first, so the new team starts
+// from empty tables, an empty player list and boxes at their design values; the game length
+// last typed stays, as it does across teams. Null when the old window refused to close.
+FrmTeamsOpen* freshTeamWindow() {
+    if (FrmTeamsOpen* old = frmTeamsOpen.loaded()) {
+        const std::string innings = old->txtInnings.tag(), periods = old->txtPeriods.tag();
+        if (!frmTeamsOpen.unload()) return nullptr;
+        FrmTeamsOpen& w = frmTeamsOpen.get();
+        w.txtInnings.setTag(innings);
+        w.txtPeriods.setTag(periods);
+        return &w;
+    }
+    return &frmTeamsOpen.get();
+}
+
 void failOpening(const std::string& folder, const std::string& name, bool fromArchive) {
     forms::msgBox(openFailureMessage(folder, name, fromArchive), forms::vbOKOnly);
     team().TeamChanged = "";
@@ -260,7 +275,9 @@ void OpenTeamFile(std::string& name, std::string& folder) {
         name = file;
         t.DataDir = folder;
     }
-    FrmTeamsOpen& w = frmTeamsOpen.get();
+    FrmTeamsOpen* fresh = freshTeamWindow();
+    if (!fresh) return;
+    FrmTeamsOpen& w = *fresh;
     folder = files::withTrailingSlash(files::mapPath(folder));
     frmStatus->lblOpponent.setCaption(rt::lcase(name) == "sample.tm" ? "1" : "0");
     try {

@@ -1,7 +1,8 @@
 #pragma once
 // Opening a team: reads its roster and career files into the team state, fills and shows the
 // team window and switches the main window to the open-team state. Failures are shown to the
-// user; afterwards TeamChanged is empty and the team window unloaded. Nothing is thrown.
+// user; afterwards TeamChanged is empty and the team window unloaded. A team window already loaded
+// is unloaded and loaded afresh (when its unload refuses, nothing opens). Nothing is thrown.
 #include "platform/rt/color.h"
 #include "platform/rt/error.h"
 #include "platform/rt/numbers.h"

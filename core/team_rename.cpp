@@ -100,58 +100,24 @@ std::string renameTargetBase(std::string_view answer) {
     return rest;
 }
 
-void RenameTeam() {
-    TeamState& t = team();
-    const std::string folder = t.DataDir;
-    std::string newBase;
-    bool replace = false;
-    while (true) {
-        const std::string answer =
-            forms::inputBox("Enter a New Filename" + kBreak2, "Rename " + t.TeamFile, t.TeamFile);
-        if (answer.empty() || answer == t.TeamFile) return endRename();
-        newBase = renameTargetBase(answer);
-        if (newBase.empty()) {
-            forms::msgBox(
-                "Not a valid ZarvoStats filename.  You cannot use a . in the file name except for .tm",
-                forms::vbOKOnly);
-            continue;
-        }
-        setMousePointer(kBusyPointer);
-        const std::string target = pathIn(folder, newBase + ".tm");
-        if (!files::exists(target)) break;
-        if (forms::msgBox(
-                target + "  currently exists and will be overwritten " + kBreak2 + "Ok to replace team ?",
-                forms::vbOKCancel) == forms::vbOK) {
-            replace = true;
-            break;
-        }
-    }
+std::string replaceTeamQuestion(const std::string& rosterPath) {
+    return rosterPath + "  currently exists and will be overwritten " + kBreak2 + "Ok to replace team ?";
+}
 
-    const std::string newRoster = newBase + ".tm";
-    ShowProgress(5, kPlacement, "Renaming " + t.TeamFile + " to " + pathIn(folder, newRoster));
-    int lineCount = 0;
-    try {
-        lineCount = countLines(pathIn(folder, t.TeamFile));
-    } catch (const rt::Error&) {
-        forms::msgBox(
-            "A problem occured renaming your team.  Please check the disk and filename and try again",
-            forms::vbOKOnly);
-        return endRename();
-    }
-
-    Renamer renamer(folder, baseOf(t.TeamFile), newBase, replace);
+TeamRenameResult renameTeamFiles(const std::string& folder, const std::string& oldBase,
+                                 const std::string& newBase, bool replace, int lineCount) {
+    TeamRenameResult result;
+    Renamer renamer(folder, oldBase, newBase, replace);
     int16_t percent = 5;
-    if (!renamer.playerFiles(lineCount, t.RosterMax - 2, percent)) return endRename();
+    if (!renamer.playerFiles(lineCount, team().RosterMax - 2, percent)) {
+        result.cancelled = true;
+        return result;
+    }
 
     ShowProgress(percent, kPlacement, "Other Files");
-    if (renamer.rename(".gam")) t.GameFile = newBase + ".gam";
+    result.gameList = renamer.rename(".gam");
     renamer.rename(".car");
-    if (renamer.rename(".tm")) {
-        t.TeamFile = newRoster;
-        t.RecentTeam1 = pathIn(folder, t.TeamFile);
-        t.TeamBase = newBase;
-        Mainmenu->setCaption("ZarvoStats : " + pathIn(folder, t.TeamFile));
-    }
+    result.roster = renamer.rename(".tm");
     renamer.rename(".def");
     for (const char* ending : kFurtherEndings)
         renamer.rename(ending);
@@ -166,5 +132,54 @@ void RenameTeam() {
     ShowProgress(100, kPlacement, done);
     forms::msgBox("Rename Complete!", forms::vbInformation);
     setStatusLine("Rename Complete");
+    return result;
+}
+
+void followRenamedTeam(const TeamRenameResult& done, const std::string& folder, const std::string& newBase) {
+    TeamState& t = team();
+    if (done.gameList) t.GameFile = newBase + ".gam";
+    if (!done.roster) return;
+    t.TeamFile = newBase + ".tm";
+    t.RecentTeam1 = pathIn(folder, t.TeamFile);
+    t.TeamBase = newBase;
+    Mainmenu->setCaption(mainmenuTeamCaption(t.RecentTeam1));
+}
+
+void RenameTeam() {
+    TeamState& t = team();
+    const std::string folder = t.DataDir;
+    std::string newBase;
+    bool replace = false;
+    while (true) {
+        const std::string answer =
+            forms::inputBox("Enter a New Filename" + kBreak2, "Rename " + t.TeamFile, t.TeamFile);
+        if (answer.empty() || answer == t.TeamFile) return endRename();
+        newBase = renameTargetBase(answer);
+        if (newBase.empty()) {
+            forms::msgBox(kInvalidTeamFileName, forms::vbOKOnly);
+            continue;
+        }
+        setMousePointer(kBusyPointer);
+        const std::string target = pathIn(folder, newBase + ".tm");
+        if (!files::exists(target)) break;
+        if (forms::msgBox(replaceTeamQuestion(target), forms::vbOKCancel) == forms::vbOK) {
+            replace = true;
+            break;
+        }
+    }
+
+    ShowProgress(5, kPlacement, "Renaming " + t.TeamFile + " to " + pathIn(folder, newBase + ".tm"));
+    int lineCount = 0;
+    try {
+        lineCount = countLines(pathIn(folder, t.TeamFile));
+    } catch (const rt::Error&) {
+        forms::msgBox(
+            "A problem occured renaming your team.  Please check the disk and filename and try again",
+            forms::vbOKOnly);
+        return endRename();
+    }
+
+    const TeamRenameResult done = renameTeamFiles(folder, baseOf(t.TeamFile), newBase, replace, lineCount);
+    if (!done.cancelled) followRenamedTeam(done, folder, newBase);
     endRename();
 }

@@ -247,6 +247,7 @@ FrmMainmenu::FrmMainmenu() : forms::Form("Mainmenu") {
     FORMS_ON(menuOpenFile, Click);
     FORMS_ON(menuBackupA, Click);
     FORMS_ON(menuClose, Click);
+    FORMS_ON(menuCopy, Click);
     FORMS_ON(menuDelete, Click);
     FORMS_ON(menuAbout, Click);
     FORMS_ON(menuCalc, Click);
@@ -260,6 +261,8 @@ FrmMainmenu::FrmMainmenu() : forms::Form("Mainmenu") {
     FORMS_ON(menuText, Click);
     FORMS_ON(menuTechnical, Click);
     FORMS_ON(mnuPlanner, Click);
+    FORMS_ON(mnuArrange, Click);
+    FORMS_ON(imgPrinterArrow, Click);
 }
 
 void FrmMainmenu::hideUnavailableEntries() {
@@ -275,7 +278,6 @@ void FrmMainmenu::hideUnavailableEntries() {
     mnuOpenPlanner.setVisible(false);
     mnuCloud.setVisible(false);
     mnuPrintMenu.setVisible(false);
-    menuCopy.setVisible(false);
 }
 
 void FrmMainmenu::Form_Load() {

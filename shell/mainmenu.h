@@ -116,6 +116,7 @@ public:
     void menuOpenFile_Click();
     void menuBackupA_Click(int index);
     void menuClose_Click();
+    void menuCopy_Click();
     void menuDelete_Click();
     void menuAbout_Click();
     void menuCalc_Click();
@@ -131,6 +132,10 @@ public:
     void menuText_Click(int index);
     void menuTechnical_Click();
     void mnuPlanner_Click();
+
+    // Window menu arrangement and the printer arrow's pop-up (mainmenu_window.cpp).
+    void mnuArrange_Click(int index);
+    void imgPrinterArrow_Click();
 
 private:
     void hideUnavailableEntries();

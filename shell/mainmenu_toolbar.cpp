@@ -173,9 +173,11 @@ void FrmMainmenu::bringForward(int index) {
         }
         case 2: {
             lblForm.setCaption("Game");
-            FrmTeamsOpen& w = frmTeamsOpen.get();
-            if (forms::Control* close = w.findControl("cmdTeamClose")) close->setTag("N");
-            w.cmdSavePlayer.setTag("N");
+            // Without a team the team window stays unloaded: its load would show a team's controls.
+            if (FrmTeamsOpen* w = frmTeamsOpen.loaded()) {
+                if (forms::Control* close = w->findControl("cmdTeamClose")) close->setTag("N");
+                w->cmdSavePlayer.setTag("N");
+            }
             frmStatus->lblStatusLine.setCaption("Loading Game Form please wait ....");
             FrmGames& g = frmGames.get();
             if (g.windowState() == forms::vbMinimized) {

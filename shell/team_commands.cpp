@@ -5,19 +5,39 @@
 #include "core/archive.h"
 #include "core/team_backup.h"
 #include "core/team_delete.h"
+#include "core/team_folder.h"
 #include "core/team_job.h"
+#include "core/team_rename.h"
 #include "core/team_state.h"
 #include "game/frmgames.h"
+#include "platform/files/names.h"
 #include "platform/files/paths.h"
 #include "platform/forms/form_ref.h"
 #include "platform/forms/ui_driver.h"
+#include "platform/rt/text.h"
+#include "shell/file_dialogs.h"
 #include "shell/frmabout.h"
 #include "shell/mainmenu.h"
+#include "shell/progress.h"
+#include "shell/shell_state.h"
 #include "team/frmteamsopen.h"
 
 namespace {
 
 constexpr int kCancelled = 32755;
+constexpr int16_t kPlacement = 1;
+
+// A chosen file's team: its name up to the first "." when something stands before it.
+std::string teamNameOf(const std::string& fileName) {
+    const int dot = rt::instr(fileName, ".");
+    return dot >= 2 ? rt::left(fileName, dot - 1) : std::string();
+}
+
+bool isOpenTeam(const std::string& folder, const std::string& teamName) {
+    const TeamState& t = team();
+    return !Mainmenu->menuOpenFile.enabled() && rt::lcase(teamNameOf(t.TeamFile)) == rt::lcase(teamName) &&
+           sameFolder(folder, t.DataDir);
+}
 
 }  // namespace
 
@@ -71,6 +91,65 @@ void FrmMainmenu::menuClose_Click() {
     // A window that refused to close keeps its team open, and the toolbar says so.
     if (frmTeamsOpen.isLoaded() || frmGames.isLoaded()) return;
     mainmenuTeamClosed();
+}
+
+void mainmenuTeamWindowLoaded() {
+    FrmMainmenu& m = Mainmenu.get();
+    m.lblTabs[1].setCaption("ROSTER");
+    m.lblTabs[2].setCaption("LINEUPS");
+    m.lblTabs[1].setTag("1");
+    m.lblTabs[1].setForeColor(kTabSelectedColor);
+    for (int i = 2; i <= 6; ++i)
+        m.lblTabs[i].setVisible(true);
+    m.GroupPushForm[1].setVisible(true);
+    m.GroupPush3D1[1].setVisible(true);
+    for (int i = 0; i <= 3; ++i) {
+        m.GroupEdit3D1[i].setVisible(true);
+        m.GroupEdit3D1[i].setEnabled(true);
+    }
+    m.imgPrinterArrow.setVisible(true);
+}
+
+// The whole team is renamed, not only its roster, so the team stays one set of files; the new
+// name must be a plain team file name and an existing team is replaced only after asking.
+void FrmMainmenu::menuCopy_Click() {
+    TeamState& t = team();
+    int16_t& cancelled = shell().DialogCancelled;
+    setStatusLine("Select Team File to Rename");
+    std::string fileName;
+    std::string pattern = "*.TM";
+    ShowOpenDialog(fileName, t.BrowseDir, pattern, "Select Team or File to Rename", 0, cancelled);
+    if (cancelled == -1) return;
+    const std::string teamName = teamNameOf(fileName);
+    if (teamName.empty()) return;
+    const std::string answer = forms::inputBox("Enter a new team name to rename " + teamName);
+    if (answer.empty()) return;
+    const std::string newBase = renameTargetBase(answer);
+    if (newBase.empty()) {
+        forms::msgBox(kInvalidTeamFileName, forms::vbOKOnly);
+        return;
+    }
+    if (newBase == teamName) return;
+    const std::string folder = t.BrowseDir;
+    const std::string target = pathIn(folder, newBase + ".tm");
+    bool replace = false;
+    if (files::exists(target)) {
+        if (forms::msgBox(replaceTeamQuestion(target), forms::vbOKCancel) != forms::vbOK) return;
+        replace = true;
+    }
+
+    rt::ResumeNext step;
+    step([&] { ShowProgress(0, kPlacement, "Renaming " + teamName); });
+    const std::string roster = pathIn(folder, teamName + ".tm");
+    step([&] { ShowProgress(5, kPlacement, "Renaming" + roster); });
+    int lineCount = 0;
+    step([&] { lineCount = countLines(roster); });
+    const bool openTeam = isOpenTeam(folder, teamName);
+    TeamRenameResult done;
+    step([&] { done = renameTeamFiles(folder, teamName, newBase, replace, lineCount); });
+    if (openTeam && !done.cancelled) step([&] { followRenamedTeam(done, t.DataDir, newBase); });
+    setMousePointer(kNormalPointer);
+    step([] { ShowProgress(101, kPlacement, ""); });
 }
 
 void FrmMainmenu::menuDelete_Click() {

@@ -5,6 +5,8 @@
 #include "core/team_state.h"
 #include "platform/forms/ui_driver.h"
 #include "platform/rt/numbers.h"
+#include "shell/mainmenu.h"
+#include "shell/team_commands.h"
 #include "team/team_records.h"
 #include "team/team_window_state.h"
 
@@ -31,9 +33,20 @@ FrmTeamsOpen::FrmTeamsOpen() : RosterWindow("frmTeamsOpen") {
     cmdZarvoDrive.setCaption("Team Website");
     cmdZarvoDrive.move(9840, 1440, 1500, 375);
     FORMS_ON_FORM(Load);
+    FORMS_ON_FORM(Unload);
 }
 
-void FrmTeamsOpen::Form_Load() { sizeRosterTables(teamTables(), team().RosterMax); }
+// Without a main window (a window tested alone) there is nothing to switch.
+void FrmTeamsOpen::Form_Load() {
+    sizeRosterTables(teamTables(), team().RosterMax);
+    if (Mainmenu.isLoaded()) mainmenuTeamWindowLoaded();
+}
+
+void FrmTeamsOpen::Form_Unload(int&) {
+    if (!Mainmenu.isLoaded()) return;
+    Mainmenu->lblLast.setCaption("new");
+    mainmenuTeamClosed();
+}
 
 RosterHalf FrmTeamsOpen::half() const {
     TeamState& t = team();

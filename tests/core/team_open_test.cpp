@@ -354,3 +354,41 @@ TEST_F(OpenTeamTest, SampleNameInOtherCaseIsMarkedButNotWelcomed) {
 }
 
 }  // namespace
+
+namespace {
+
+// A team opened while another team's window is still open (the command-line team after the last
+// team) shows only its own players and header, and the main window stays in the open-team state.
+TEST_F(OpenTeamTest, ASecondTeamOverAnOpenOneShowsOnlyItsOwnPlayers) {
+    openLions();
+    testkit::copyFolder(std::string(TAVRIX_FIXTURES) + "/bears", dataDir());
+    FrmTeamsOpen& lions = *frmTeamsOpen.loaded();
+    lions.txtNotes.setText("stale note");
+    lions.txtPeriods.setText("2");
+    openTeam("Bears.tm");
+
+    TeamState& t = team();
+    EXPECT_EQ(t.TeamFile, "Bears.tm");
+    EXPECT_EQ(t.PlayerCount, 4);
+    EXPECT_EQ(t.PlayerNames[5], "");
+    FrmTeamsOpen& w = *frmTeamsOpen.loaded();
+    EXPECT_TRUE(w.visible());
+    ASSERT_EQ(w.lstPlayers.listCount(), 2);
+    EXPECT_EQ(w.lstPlayers.list(0), "Dan Wing");
+    EXPECT_EQ(w.lstPlayers.list(1), "Eli Post");
+    EXPECT_EQ(w.lstPlayers.listIndex(), 0);
+    EXPECT_EQ(w.txtName.text(), "Dan Wing");
+    EXPECT_EQ(w.txtNotes.text(), "");
+    EXPECT_EQ(w.txtPeriods.text(), "4");
+    EXPECT_EQ(w.txtSchoolName.text(), "North High");
+    EXPECT_EQ(w.lblTeamStats[0].caption(), " 2");
+    FrmMainmenu& m = *Mainmenu.loaded();
+    EXPECT_EQ(m.caption(), "ZarvoStats : " + dataDir() + "Bears.tm");
+    EXPECT_FALSE(m.menuOpenFile.enabled());
+    EXPECT_TRUE(m.menuChangeWindow[1].visible());
+    EXPECT_TRUE(m.GroupPushForm[1].visible());
+    EXPECT_TRUE(m.GroupPush3D1[1].enabled());
+    expectNoMoreMessages();
+}
+
+}  // namespace

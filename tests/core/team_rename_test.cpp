@@ -6,6 +6,7 @@
 #include "platform/testkit/program_test.h"
 #include "shell/frmstatus.h"
 #include "shell/mainmenu.h"
+#include "shell/shell_state.h"
 #include "team_ops_support.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,14 @@ TEST_F(RenameTest, RenamesEveryFileOfTheTeamAndPointsTheStateAtThem) {
     EXPECT_EQ(Mainmenu->caption(), "ZarvoStats : " + dataDir() + "Lions2.tm");
     EXPECT_EQ(frmStatus->lblStatusLine.caption(), "Rename Complete");
     EXPECT_FALSE(frmStatus->visible());
+}
+
+TEST_F(RenameTest, TheCaptionFollowsTheSiteFamilyAsTheOpeningDoes) {
+    shell().SiteFamily = 2;
+    driver().answerInput("Lions2");
+    driver().answerMsgBox(forms::vbOK);
+    RenameTeam();
+    EXPECT_EQ(Mainmenu->caption(), "Zarvo Stats : " + dataDir() + "Lions2.tm");
 }
 
 TEST_F(RenameTest, AFinalTmInCapitalsIsTheSameName) {

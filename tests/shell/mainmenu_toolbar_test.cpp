@@ -145,6 +145,7 @@ TEST_F(ToolbarTest, MinimizedTeamWindowWithItsFlagOnlyClearsTheFlag) {
 
 TEST_F(ToolbarTest, GameButtonShowsTheGameWindowAndTellsTheStatusLine) {
     FrmMainmenu& m = main();
+    frmTeamsOpen.get();  // a team is open
     m.GroupPushForm[2].setValue(true);
     ASSERT_TRUE(frmGames.isLoaded());
     EXPECT_TRUE(frmGames->visible());

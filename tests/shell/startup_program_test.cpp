@@ -14,6 +14,7 @@
 #include "shell/mainmenu.h"
 #include "shell/shell_state.h"
 #include "startup_fixture.h"
+#include "team/frmteamsopen.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,8 @@ TEST_F(StartupTest, CommandLineTeamOpensAfterTheLastTeam) {
     EXPECT_EQ(team().TeamFile, "Lions.tm");
     EXPECT_EQ(team().RecentTeam1, dataDir() + "other/Lions.tm");
     EXPECT_EQ(team().RecentTeam2, dataDir() + "Lions.tm");
+    // The second opening lists its own players only, not the first team's as well.
+    EXPECT_EQ(frmTeamsOpen->lstPlayers.listCount(), 3);
 }
 
 TEST_F(StartupTest, BrisktallyOnTheCommandLineOpensNoTeam) {
