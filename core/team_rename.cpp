@@ -27,6 +27,9 @@ std::string baseOf(const std::string& fileName) {
     return dot > 0 ? rt::left(fileName, dot - 1) : fileName;
 }
 
+// A file of the team could not take its new name.
+struct RenameStopped {};
+
 // Renames the files of one team, from one base name to another, in one folder.
 class Renamer {
 public:
@@ -36,25 +39,23 @@ public:
     std::string oldPath(const std::string& ending) const { return pathIn(folder_, old_ + ending); }
     std::string newPath(const std::string& ending) const { return pathIn(folder_, new_ + ending); }
 
-    // A missing file or a refused rename is skipped: false.
-    bool rename(const std::string& ending) {
-        try {
-            renameFile(oldPath(ending), newPath(ending), replace_);
-            return true;
-        } catch (const rt::Error&) {
-            return false;
-        }
+    // A missing file is skipped: false. A file that is there but keeps its name raises
+    // RenameStopped, so the team is never left split between two names.
+    bool rename(const std::string& ending) { return renameOne(oldPath(ending), ending); }
+
+    // Gives every file renamed so far its old name back, so the team is whole under one name.
+    void putBack() {
+        for (auto moved = done_.rbegin(); moved != done_.rend(); ++moved)
+            renameBack(*moved);
+        done_.clear();
     }
 
-    // The player data files; false when the user cancelled, after every file renamed so far
-    // got its old name back, so the team is whole under one name.
+    // The player data files; false when the user cancelled, after their names were put back.
     bool playerFiles(int lineCount, int maxNumber, int16_t& percent) {
-        std::vector<std::string> done;
         int count = 0;
         for (const PlayerDataFile& file : findPlayerFiles(folder_, old_, maxNumber)) {
             if (cancelConfirmed()) {
-                for (const std::string& ending : done)
-                    renameBack(ending);
+                putBack();
                 return false;
             }
             ++count;
@@ -63,19 +64,33 @@ public:
             const std::string ending = "." + std::to_string(file.number);
             const std::string from = pathIn(folder_, file.name);
             ShowProgress(percent, kPlacement, from + " to " + newPath(ending));
-            try {
-                renameFile(from, newPath(ending), replace_);
-                done.push_back(ending);
-            } catch (const rt::Error&) {
-            }
+            renameOne(from, ending);
         }
         return true;
     }
 
 private:
-    void renameBack(const std::string& ending) {
+    struct Moved {
+        std::string from;  // the old path as it was spelt
+        std::string ending;
+    };
+
+    bool renameOne(const std::string& from, const std::string& ending) {
+        const std::string spelt = files::resolve(from);
         try {
-            renameFile(newPath(ending), oldPath(ending), false);
+            renameFile(from, newPath(ending), replace_);
+        } catch (const rt::Error&) {
+            if (files::exists(from)) throw RenameStopped{};
+            return false;
+        }
+        done_.push_back({spelt, ending});
+        return true;
+    }
+
+    // Back under the name the file had, in its letter case.
+    void renameBack(const Moved& moved) {
+        try {
+            renameFile(newPath(moved.ending), moved.from, false);
         } catch (const rt::Error&) {
         }
     }
@@ -84,6 +99,7 @@ private:
     std::string old_;
     std::string new_;
     bool replace_;
+    std::vector<Moved> done_;
 };
 
 void endRename() {
@@ -108,26 +124,32 @@ TeamRenameResult renameTeamFiles(const std::string& folder, const std::string& o
                                  const std::string& newBase, bool replace, int lineCount) {
     TeamRenameResult result;
     Renamer renamer(folder, oldBase, newBase, replace);
-    int16_t percent = 5;
-    if (!renamer.playerFiles(lineCount, team().RosterMax - 2, percent)) {
-        result.cancelled = true;
-        return result;
-    }
-
-    ShowProgress(percent, kPlacement, "Other Files");
-    result.gameList = renamer.rename(".gam");
-    renamer.rename(".car");
-    result.roster = renamer.rename(".tm");
-    renamer.rename(".def");
-    for (const char* ending : kFurtherEndings)
-        renamer.rename(ending);
-
-    setStatusLine("Renaming LiveGame files");
     const std::string done = "Renaming " + newBase + " complete";
-    for (int n = 1; n <= 100; ++n) {
-        renamer.rename(".C" + std::to_string(n));
-        renamer.rename(".L" + std::to_string(n));
-        ShowProgress(static_cast<int16_t>(n), kPlacement, done);
+    try {
+        int16_t percent = 5;
+        if (!renamer.playerFiles(lineCount, team().RosterMax - 2, percent)) {
+            result.cancelled = true;
+            return result;
+        }
+
+        ShowProgress(percent, kPlacement, "Other Files");
+        result.gameList = renamer.rename(".gam");
+        renamer.rename(".car");
+        result.roster = renamer.rename(".tm");
+        renamer.rename(".def");
+        for (const char* ending : kFurtherEndings)
+            renamer.rename(ending);
+
+        setStatusLine("Renaming LiveGame files");
+        for (int n = 1; n <= 100; ++n) {
+            renamer.rename(".C" + std::to_string(n));
+            renamer.rename(".L" + std::to_string(n));
+            ShowProgress(static_cast<int16_t>(n), kPlacement, done);
+        }
+    } catch (const RenameStopped&) {
+        renamer.putBack();
+        forms::msgBox(kRenameProblem, forms::vbOKOnly);
+        return TeamRenameResult{.failed = true};
     }
     ShowProgress(100, kPlacement, done);
     forms::msgBox("Rename Complete!", forms::vbInformation);
@@ -173,9 +195,7 @@ void RenameTeam() {
     try {
         lineCount = countLines(pathIn(folder, t.TeamFile));
     } catch (const rt::Error&) {
-        forms::msgBox(
-            "A problem occured renaming your team.  Please check the disk and filename and try again",
-            forms::vbOKOnly);
+        forms::msgBox(kRenameProblem, forms::vbOKOnly);
         return endRename();
     }
 

@@ -15,19 +15,23 @@ std::string renameTargetBase(std::string_view answer);
 // What a whole-team rename achieved; the open team follows only what was renamed.
 struct TeamRenameResult {
     bool cancelled = false;  // stopped in the player files, whose names were all put back
+    bool failed = false;     // a file of the team kept its name: every renamed one was put back
     bool gameList = false;
     bool roster = false;
 };
 
 // Renames the team oldBase's files in folder to newBase, with the status window's progress from
 // 5 % and the closing "Rename Complete!" note; lineCount (the roster's lines) paces the player
-// files. An existing file of a new name is replaced only with `replace`, else it keeps the old one.
+// files. An existing file of a new name is replaced only with `replace`. When a file of the team
+// cannot take its new name, every file goes back to the old name and kRenameProblem is shown.
 TeamRenameResult renameTeamFiles(const std::string& folder, const std::string& oldBase,
                                  const std::string& newBase, bool replace, int lineCount);
 
 // Points the open team (in folder) at its renamed files, as far as they were renamed.
 void followRenamedTeam(const TeamRenameResult& done, const std::string& folder, const std::string& newBase);
 
+inline constexpr const char* kRenameProblem =
+    "A problem occured renaming your team.  Please check the disk and filename and try again";
 inline constexpr const char* kInvalidTeamFileName =
     "Not a valid ZarvoStats filename.  You cannot use a . in the file name except for .tm";
 // The question before a rename replaces the team whose roster is at rosterPath.

@@ -190,6 +190,42 @@ TEST_F(RenameTest, ACancelDuringThePlayerFilesPutsTheirNamesBack) {
     EXPECT_FALSE(frmStatus->visible());
 }
 
+struct BlockedCase {
+    const char* label;
+    const char* stray;  // a file of the new name, left by another team, that no rename may replace
+};
+
+class RenameBlocked : public RenameTest, public ::testing::WithParamInterface<BlockedCase> {};
+
+// A file that cannot take its new name must not leave the team split between two names under a
+// "Rename Complete!" note: every file goes back to the old name and the user is told.
+TEST_P(RenameBlocked, PutsEveryNameBackAndSaysSo) {
+    testkit::writeBytes(dataDir() + GetParam().stray, "stray\r\n");
+    const std::vector<std::string> before = fileNames(dataDir());
+    driver().answerInput("Lions2");
+    driver().answerMsgBox(forms::vbOK);
+    RenameTeam();
+
+    ASSERT_EQ(driver().messages().size(), 1u);
+    EXPECT_EQ(driver().messages()[0].prompt,
+              "A problem occured renaming your team.  Please check the disk and filename and try again");
+    EXPECT_EQ(fileNames(dataDir()), before);
+    EXPECT_EQ(testkit::readBytes(dataDir() + GetParam().stray), "stray\r\n");
+    EXPECT_EQ(testkit::readBytes(dataDir() + "Lions.tm"),
+              testkit::readBytes(fixture("archive/lions/Lions.tm")));
+    const TeamState& t = team();
+    EXPECT_EQ(t.TeamFile, "Lions.tm");
+    EXPECT_EQ(t.TeamBase, "Lions");
+    EXPECT_EQ(t.GameFile, "Lions.GAM");
+    EXPECT_FALSE(frmStatus->visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stray, RenameBlocked,
+                         ::testing::Values(BlockedCase{"PlayerFile", "Lions2.20"},
+                                           BlockedCase{"GameList", "Lions2.gam"},
+                                           BlockedCase{"LastCombinationFile", "Lions2.C100"}),
+                         rowName<BlockedCase>);
+
 TEST_F(RenameTest, AnUnreadableRosterStopsBeforeAnyRename) {
     team().TeamFile = "Ghost.tm";
     const std::vector<std::string> before = fileNames(dataDir());
