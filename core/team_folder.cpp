@@ -105,15 +105,15 @@ int copyTextFile(const std::string& from, const std::string& to) {
     const int in = files::freeFile();
     files::open(from, files::Mode::Input, in);
     FileCloser closeIn(in);
-    const int out = files::freeFile();
-    files::open(to, files::Mode::Output, out);
-    FileCloser closeOut(out);
+    std::string text;
     int lines = 0;
     while (!files::eof(in)) {
-        files::print(out, files::lineInput(in));
+        text += files::lineInput(in);
+        text += "\r\n";
         ++lines;
     }
-    files::close(out);
+    // The copy takes the destination's place only whole: a failed write leaves the old file.
+    files::writeFileAtomic(to, text);
     return lines;
 }
 

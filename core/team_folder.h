@@ -36,7 +36,7 @@ bool isPlainFileName(std::string_view name);
 rt::DateTime fileModified(const std::string& path);
 
 // Copies a text file line by line, every line ended by CR LF, and returns the number of lines.
-// The source's errors (53...) raise before the destination is touched.
+// The destination is replaced whole or not at all: a failure leaves it as it was.
 int copyTextFile(const std::string& from, const std::string& to);
 
 // The number of lines Line Input reads from a text file; raises 53 when it is missing.

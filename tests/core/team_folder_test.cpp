@@ -1,6 +1,7 @@
 #include "core/team_folder.h"
 #include "platform/files/folders.h"
 #include "platform/files/names.h"
+#include "platform/testkit/file_size_limit.h"
 #include "platform/testkit/golden.h"
 #include "platform/testkit/program_test.h"
 #include "team_ops_support.h"
@@ -138,6 +139,16 @@ TEST_F(TeamFolderTest, CopyingTextEndsEveryLineWithCrLf) {
     testkit::writeBytes(dataDir() + "in.txt", "a\nb\r\n\r\nc");
     EXPECT_EQ(copyTextFile(dataDir() + "in.txt", dataDir() + "out.txt"), 4);
     EXPECT_EQ(testkit::readBytes(dataDir() + "out.txt"), "a\r\nb\r\n\r\nc\r\n");
+}
+
+TEST_F(TeamFolderTest, ACopyThatFailsMidwayLeavesTheDestinationAsItWas) {
+    testkit::writeBytes(dataDir() + "in.gam", std::string(4000, 'x') + "\r\n");
+    testkit::writeBytes(dataDir() + "Lions.GAM", "the game list\r\n");
+    {
+        testkit::FileSizeLimit limit(1000);
+        EXPECT_THROW(copyTextFile(dataDir() + "in.gam", dataDir() + "lions.gam"), rt::Error);
+    }
+    EXPECT_EQ(testkit::readBytes(dataDir() + "Lions.GAM"), "the game list\r\n");
 }
 
 }  // namespace
