@@ -3,6 +3,8 @@
 #include "platform/forms/event.h"
 #include "platform/forms/form_ref.h"
 #include "platform/forms/screen.h"
+#include "platform/sys/settings_store.h"
+#include "platform/testkit/reset_program.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -64,8 +66,9 @@ std::string outputPath(const std::string& name) { return std::string(TAVRIX_BUIL
 
 void GuiTest::SetUp() {
     application();
-    forms::resetForms();
-    forms::clearReportedError();
+    // Windows read and write settings and files: keep them out of the real home.
+    environment_ = std::make_unique<testkit::TestEnvironment>();
+    testkit::resetProgram();
     forms::app().title = "Gui Test";
     driver_ = std::make_unique<QtDriver>();
     forms::setDriver(driver_.get());
@@ -77,6 +80,8 @@ void GuiTest::TearDown() {
     driver_.reset();
     settle();
     setMdiFrame({});
+    environment_.reset();
+    sys::resetSettingsStore();
 }
 
 void GuiTest::settle() {

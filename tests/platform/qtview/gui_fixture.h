@@ -1,8 +1,10 @@
 #pragma once
 // The GUI tier's one application (offscreen, Fusion, a pinned font, no cursor blinking) and a
-// fixture that installs a fresh Qt driver for each test and leaves no window loaded behind it.
+// fixture that gives each test fresh program state in temporary folders and a fresh Qt driver,
+// and leaves no window loaded behind it.
 #include "platform/qtview/qt_driver.h"
 #include "platform/qtview/view.h"
+#include "platform/testkit/test_environment.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +31,7 @@ protected:
     static void settle();
 
 private:
+    std::unique_ptr<testkit::TestEnvironment> environment_;
     std::unique_ptr<QtDriver> driver_;
 };
 
