@@ -119,36 +119,12 @@ void Control::setFont(const Font& font) {
     if (assign(font_, font, "Font")) fontChanged();
 }
 
-void Control::setFontName(std::string name) {
-    Font f = font_;
-    f.name = std::move(name);
-    setFont(f);
-}
-void Control::setFontSize(float size) {
-    Font f = font_;
-    f.size = size;
-    setFont(f);
-}
-void Control::setFontBold(bool on) {
-    Font f = font_;
-    f.bold = on;
-    setFont(f);
-}
-void Control::setFontItalic(bool on) {
-    Font f = font_;
-    f.italic = on;
-    setFont(f);
-}
-void Control::setFontUnderline(bool on) {
-    Font f = font_;
-    f.underline = on;
-    setFont(f);
-}
-void Control::setFontStrikethru(bool on) {
-    Font f = font_;
-    f.strikethrough = on;
-    setFont(f);
-}
+void Control::setFontName(std::string name) { setFont(withFontField(font_, &Font::name, std::move(name))); }
+void Control::setFontSize(float size) { setFont(withFontField(font_, &Font::size, size)); }
+void Control::setFontBold(bool on) { setFont(withFontField(font_, &Font::bold, on)); }
+void Control::setFontItalic(bool on) { setFont(withFontField(font_, &Font::italic, on)); }
+void Control::setFontUnderline(bool on) { setFont(withFontField(font_, &Font::underline, on)); }
+void Control::setFontStrikethru(bool on) { setFont(withFontField(font_, &Font::strikethrough, on)); }
 
 void Control::setToolTipText(std::string text) { assign(toolTipText_, std::move(text), "ToolTipText"); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A control's or form's font as the original describes it; the view maps the name to a real font.
 #include <string>
+#include <utility>
 
 namespace forms {
 
@@ -14,6 +15,13 @@ struct Font {
 
     bool operator==(const Font&) const = default;
 };
+
+// The font with one of its fields changed, for the FontBold-style property setters.
+template <class T, class V>
+Font withFontField(Font font, T Font::*field, V&& value) {
+    font.*field = std::forward<V>(value);
+    return font;
+}
 
 // The fixed approximation of text extents used when no real font is at hand (the default driver
 // and the scripted driver): in twips, average character width half the em, line height 1.2 em.

@@ -299,21 +299,9 @@ void Form::setFont(const Font& font) {
     if (font.size <= 0) rt::raise(rt::ErrInvalidPropertyValue);
     if (store(font_, font)) changed("Font");
 }
-void Form::setFontName(std::string name) {
-    Font f = font_;
-    f.name = std::move(name);
-    setFont(f);
-}
-void Form::setFontSize(float size) {
-    Font f = font_;
-    f.size = size;
-    setFont(f);
-}
-void Form::setFontBold(bool on) {
-    Font f = font_;
-    f.bold = on;
-    setFont(f);
-}
+void Form::setFontName(std::string name) { setFont(withFontField(font_, &Font::name, std::move(name))); }
+void Form::setFontSize(float size) { setFont(withFontField(font_, &Font::size, size)); }
+void Form::setFontBold(bool on) { setFont(withFontField(font_, &Font::bold, on)); }
 void Form::setKeyPreview(bool on) {
     if (store(keyPreview_, on)) changed("KeyPreview");
 }
