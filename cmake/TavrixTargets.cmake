@@ -1,6 +1,6 @@
 # One helper per target kind, so every library, program and test gets the same flags.
 # Each takes NAME [DEPS lib...] [SOURCES file...]; without SOURCES it builds every .cpp of the
-# calling folder.
+# calling folder. Programs and tests also take PRODUCT: link the whole product library.
 
 function(tavrix_warnings target)
   target_compile_options(${target} PRIVATE
@@ -23,14 +23,28 @@ function(tavrix_library name)
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-  # The product areas call each other in cycles; repeat the cycle on the link line.
-  set_target_properties(${name} PROPERTIES LINK_INTERFACE_MULTIPLICITY 3)
   tavrix_warnings(${name})
 endfunction()
 
+# The product's areas (every folder but core/) are folders of one library, not link units: their
+# windows and modules call one another freely. Each area folder adds its sources here.
+function(tavrix_product_sources)
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  target_sources(product PRIVATE ${sources})
+endfunction()
+
+# Links the product library whole, so that a window reached only by its name is never dropped.
+function(tavrix_link_product target)
+  target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,product>")
+endfunction()
+
 function(tavrix_program name)
-  tavrix_parse_target_args(${ARGN})
+  cmake_parse_arguments(PROG "PRODUCT" "" "" ${ARGN})
+  tavrix_parse_target_args(${PROG_UNPARSED_ARGUMENTS})
   add_executable(${name} ${ARG_SOURCES})
+  if(PROG_PRODUCT)
+    tavrix_link_product(${name})
+  endif()
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   tavrix_warnings(${name})
