@@ -10,7 +10,7 @@
 
 ScoreboardsState& scoreboards() { return rt::programState<ScoreboardsState>(); }
 
-FrmScoreWidget2::FrmScoreWidget2() : Form("frmScoreWidget2") {
+FrmScoreWidget2::FrmScoreWidget2() : Form(Name) {
     setCaption("Score");
     setBorderStyle(0);
     move(0, 0, 6000, 1680);

@@ -18,6 +18,7 @@ ScoreboardsState& scoreboards();
 
 class FrmScoreWidget2 : public forms::Form {
 public:
+    static constexpr const char* Name = "frmScoreWidget2";
     forms::PictureBox Picture1{this, "Picture1"};
     forms::PictureBox Picture2{this, "Picture2"};
     forms::Label lblPlayerName{this, "lblPlayerName"};
@@ -40,4 +41,4 @@ public:
     int pad() const;
 };
 
-inline forms::FormRef<FrmScoreWidget2> frmScoreWidget2{"frmScoreWidget2"};
+inline forms::FormRef<FrmScoreWidget2> frmScoreWidget2;

@@ -90,7 +90,7 @@ std::string mvpFileText(const std::array<std::string, MvpWeightCount + 1>& weigh
     return text;
 }
 
-FrmMVP::FrmMVP() : Form("frmMVP") {
+FrmMVP::FrmMVP() : Form(Name) {
     setCaption("Efficiency Calculation");
     setBorderStyle(3);
     setMinButton(false);

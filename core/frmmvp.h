@@ -41,6 +41,7 @@ std::string mvpFileText(const std::array<std::string, MvpWeightCount + 1>& weigh
 
 class FrmMVP : public forms::Form {
 public:
+    static constexpr const char* Name = "frmMVP";
     forms::Label Label1{this, "Label1"};
     forms::ControlArray<forms::Label> lblOptStats{this, "lblOptStats"};
     forms::ControlArray<forms::TextBox> txtRunsGiven{this, "txtRunsGiven"};
@@ -72,4 +73,4 @@ private:
     int spinBox_ = 0;  // the box the spin bar stands beside
 };
 
-inline forms::FormRef<FrmMVP> frmMVP{"frmMVP"};
+inline forms::FormRef<FrmMVP> frmMVP;

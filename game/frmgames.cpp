@@ -24,7 +24,7 @@ void place(forms::Control& c, int left, int top, int width, int height) { c.move
 
 }  // namespace
 
-FrmGames::FrmGames() : Form("frmGames") {
+FrmGames::FrmGames() : Form(Name) {
     setCaption("Games");
     move(0, 0, 15240, 10560);
     designHeader();

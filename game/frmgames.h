@@ -24,6 +24,7 @@ inline constexpr int StatGridCols = 22;
 
 class FrmGames : public forms::Form {
 public:
+    static constexpr const char* Name = "frmGames";
     // Header: sides, team names, game number, status line and the save and live buttons.
     forms::ControlArray<forms::Label> lblWhoisHome{this, "lblWhoisHome"};
     forms::ControlArray<forms::Label> lblTeam{this, "lblTeam"};
@@ -102,4 +103,4 @@ private:
     void designPlaysPanel();
 };
 
-inline forms::FormRef<FrmGames> frmGames{"frmGames"};
+inline forms::FormRef<FrmGames> frmGames;

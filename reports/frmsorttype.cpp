@@ -96,7 +96,7 @@ constexpr int UserStatsOption = 4;
 
 }  // namespace
 
-FrmSorttype::FrmSorttype() : Form("frmSorttype") {
+FrmSorttype::FrmSorttype() : Form(Name) {
     setCaption("Statistics Report Options");
     setVisible(false);
     txtSort.setText("All");

@@ -11,6 +11,7 @@
 
 class FrmSorttype : public forms::Form {
 public:
+    static constexpr const char* Name = "frmSorttype";
     forms::TextBox txtSort{this, "txtSort"};
     forms::Label lblStatusLine{this, "lblStatusLine"};
     forms::TextBox txtInnings{this, "txtInnings"};
@@ -27,4 +28,4 @@ public:
     void lblWhichUser_Click(int index);
 };
 
-inline forms::FormRef<FrmSorttype> frmSorttype{"frmSorttype"};
+inline forms::FormRef<FrmSorttype> frmSorttype;

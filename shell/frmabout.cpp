@@ -38,7 +38,7 @@ void buttonAt(forms::CommandButton& b, const std::string& caption, int left, int
 
 }  // namespace
 
-FrmAbout::FrmAbout() : forms::Form("frmAbout") {
+FrmAbout::FrmAbout() : forms::Form(Name) {
     setCaption("ZarvoStats");
     setBorderStyle(3);
     move(0, 0, 9600, 6000);

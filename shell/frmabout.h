@@ -21,6 +21,7 @@
 
 class FrmAbout : public forms::Form {
 public:
+    static constexpr const char* Name = "frmAbout";
     forms::Image Image5{this, "Image5"};
     forms::Image Image6{this, "Image6"};
     forms::Label lblRev{this, "lblRev"};
@@ -111,7 +112,7 @@ private:
     void openGuide(int index);
 };
 
-inline forms::FormRef<FrmAbout> frmAbout{"frmAbout"};
+inline forms::FormRef<FrmAbout> frmAbout;
 
 // Shows the opening window centred on the main window and names the previous team on
 // cmdOpenPrevious(1). mode 0 shows it without blocking, 1 modal. Errors are handled inside.

@@ -27,7 +27,7 @@ void setStatusLine(const std::string& text) { frmStatus->lblStatusLine.setCaptio
 
 }  // namespace
 
-FrmCmnDlg::FrmCmnDlg() : forms::Form("frmCmnDlg") {
+FrmCmnDlg::FrmCmnDlg() : forms::Form(Name) {
     setCaption("Common Dialog");
     setBorderStyle(3);
     move(0, 0, 6900, 5100);

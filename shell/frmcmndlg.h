@@ -16,6 +16,7 @@
 
 class FrmCmnDlg : public forms::Form {
 public:
+    static constexpr const char* Name = "frmCmnDlg";
     forms::Panel3D pctFileOpen{this, "pctFileOpen"};
     forms::Label lblDrives{this, "lblDrives"};
     forms::DriveListBox drvOpenList{this, "drvOpenList"};
@@ -66,7 +67,7 @@ private:
     bool saveMode() const;
 };
 
-inline forms::FormRef<FrmCmnDlg> frmCmnDlg{"frmCmnDlg"};
+inline forms::FormRef<FrmCmnDlg> frmCmnDlg;
 
 // Whether a file of the dialog's list is a whole team: its name ends in ".tm", in any case.
 bool isTeamFileName(const std::string& name);

@@ -35,7 +35,7 @@ std::string playerActionHint(int index) {
     return kPlayerActions[static_cast<std::size_t>(index)].hint;
 }
 
-FrmConfirmReplace::FrmConfirmReplace() : forms::Form("frmConfirmReplace") {
+FrmConfirmReplace::FrmConfirmReplace() : forms::Form(Name) {
     setCaption("Confirm Team File Replace");
     setBorderStyle(3);
     setMinButton(false);

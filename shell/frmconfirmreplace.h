@@ -15,6 +15,7 @@ inline constexpr const char* kReplaceRefused = "Cancel";
 
 class FrmConfirmReplace : public forms::Form {
 public:
+    static constexpr const char* Name = "frmConfirmReplace";
     forms::ControlArray<forms::Label> lblHeading{this, "lblHeading"};
     forms::Label Label1{this, "Label1"};
     forms::ControlArray<forms::Label> Label5{this, "Label5"};
@@ -36,7 +37,7 @@ public:
     void cmdPlayerReplace_MouseMove(int index, int button, int shift, float x, float y);
 };
 
-inline forms::FormRef<FrmConfirmReplace> frmConfirmReplace{"frmConfirmReplace"};
+inline forms::FormRef<FrmConfirmReplace> frmConfirmReplace;
 
 // What the player action buttons explain while the pointer is over them ("" outside 0-3).
 std::string playerActionHint(int index);

@@ -1,6 +1,6 @@
 #include "shell/frmprefs.h"
 
-FrmPrefs::FrmPrefs() : forms::Form("frmPrefs") {
+FrmPrefs::FrmPrefs() : forms::Form(Name) {
     setCaption("Preferences");
     move(0, 0, 9600, 7500);
     // Shown only while its panel is in use; hidden it never holds the focus back.

@@ -10,10 +10,11 @@
 
 class FrmPrefs : public forms::Form {
 public:
+    static constexpr const char* Name = "frmPrefs";
     forms::PictureBox Picture1{this, "Picture1"};
     forms::ControlArray<forms::CheckBox> chkLiveSettings{this, "chkLiveSettings"};
 
     FrmPrefs();
 };
 
-inline forms::FormRef<FrmPrefs> frmPrefs{"frmPrefs"};
+inline forms::FormRef<FrmPrefs> frmPrefs;

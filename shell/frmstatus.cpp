@@ -2,7 +2,7 @@
 
 #include "shell/progress.h"
 
-FrmStatus::FrmStatus() : forms::Form("frmStatus") {
+FrmStatus::FrmStatus() : forms::Form(Name) {
     setCaption("Status");
     move(0, 0, 4800, 2430);
     setMinButton(false);

@@ -17,6 +17,7 @@ inline constexpr int kProgressBarWidth = 4000;
 
 class FrmStatus : public forms::Form {
 public:
+    static constexpr const char* Name = "frmStatus";
     forms::Label lblStatus{this, "lblStatus"};
     forms::PictureBox pctOutsideBar{this, "pctOutsideBar"};
     forms::PictureBox pctBar{this, "pctBar"};
@@ -39,4 +40,4 @@ public:
     void cmdCancelit_Click();
 };
 
-inline forms::FormRef<FrmStatus> frmStatus{"frmStatus"};
+inline forms::FormRef<FrmStatus> frmStatus;

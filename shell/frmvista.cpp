@@ -34,7 +34,7 @@ void textPanel(forms::TextBox& box, const std::string& text, int left, int top, 
 
 }  // namespace
 
-FrmVista::FrmVista() : forms::Form("frmVista") {
+FrmVista::FrmVista() : forms::Form(Name) {
     setCaption("Initializing ZarvoStats...");
     setBorderStyle(3);
     move(0, 0, 13755, 7785);

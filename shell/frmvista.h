@@ -15,6 +15,7 @@
 
 class FrmVista : public forms::Form {
 public:
+    static constexpr const char* Name = "frmVista";
     forms::Label Label1{this, "Label1"};
     forms::Label Label8{this, "Label8"};
     forms::Label Label7{this, "Label7"};
@@ -46,7 +47,7 @@ private:
     void showHelpWindow();
 };
 
-inline forms::FormRef<FrmVista> frmVista{"frmVista"};
+inline forms::FormRef<FrmVista> frmVista;
 
 // The program's start: the command-line words, joined by blanks, become the command line, the
 // program's file name is "tavrix" unless set, and the start-up window loads (and runs the start-up).

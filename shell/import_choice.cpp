@@ -1,6 +1,6 @@
 #include "shell/import_choice.h"
 
-FrmHomeVisitor::FrmHomeVisitor() : forms::Form("frmHomeVisitor") {
+FrmHomeVisitor::FrmHomeVisitor() : forms::Form(Name) {
     setCaption("Select a Team to Import");
     setBorderStyle(3);
     move(0, 0, 5400, 2700);

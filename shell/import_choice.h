@@ -10,6 +10,7 @@
 
 class FrmHomeVisitor : public forms::Form {
 public:
+    static constexpr const char* Name = "frmHomeVisitor";
     forms::Label Label1{this, "Label1"};
     forms::ControlArray<forms::Label> Label2{this, "Label2"};
     forms::ControlArray<forms::CommandButton> cmdTeam{this, "cmdTeam"};
@@ -21,4 +22,4 @@ public:
     void cmdCancel_Click();
 };
 
-inline forms::FormRef<FrmHomeVisitor> frmHomeVisitor{"frmHomeVisitor"};
+inline forms::FormRef<FrmHomeVisitor> frmHomeVisitor;

@@ -32,7 +32,7 @@ void hang(std::initializer_list<forms::Menu*> items, forms::Menu& parent) {
 
 }  // namespace
 
-FrmMainmenu::FrmMainmenu() : forms::Form("Mainmenu") {
+FrmMainmenu::FrmMainmenu() : forms::Form(Name) {
     setMdiForm(true);
     setCaption("ZarvoStats");
     move(0, 0, 12000, 9000);

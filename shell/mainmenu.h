@@ -25,6 +25,7 @@ inline constexpr rt::Color kTabHoverColor = rt::rgb(255, 255, 255);
 
 class FrmMainmenu : public forms::Form {
 public:
+    static constexpr const char* Name = "Mainmenu";
     // File menu.
     forms::Menu menuFile{this, "menuFile"};
     forms::Menu menuNew{this, "menuNew"};
@@ -149,7 +150,7 @@ private:
     bool keepDown_ = false;  // putting that button back down runs nothing
 };
 
-inline forms::FormRef<FrmMainmenu> Mainmenu{"Mainmenu"};
+inline forms::FormRef<FrmMainmenu> Mainmenu;
 
 // The caption the main window shows for an open team: the site family picks the brand text.
 std::string mainmenuTeamCaption(const std::string& path);

@@ -43,7 +43,7 @@ void designBox(forms::TextBox& box, const std::string& text) {
 
 }  // namespace
 
-FrmMessage::FrmMessage() : forms::Form("Message") {
+FrmMessage::FrmMessage() : forms::Form(Name) {
     setCaption("Dialog Caption");
     move(0, 0, 7200, 5700);
     designBox(Box, "?\r\n");
@@ -100,7 +100,7 @@ void FrmMessage::lblTrain_MouseMove(int index, int, int, float, float) {
     }
 }
 
-FrmMessage2::FrmMessage2() : forms::Form("Message2") {
+FrmMessage2::FrmMessage2() : forms::Form(Name) {
     setCaption("Dialog Caption");
     move(0, 0, 7200, 5700);
     designBox(Box, "Text1");

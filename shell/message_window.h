@@ -15,6 +15,7 @@
 
 class FrmMessage : public forms::Form {
 public:
+    static constexpr const char* Name = "Message";
     forms::TextBox Box{this, "Box"};
     forms::CommandButton OKButton{this, "OKButton"};
     forms::CommandButton CancelButton{this, "CancelButton"};
@@ -33,6 +34,7 @@ public:
 
 class FrmMessage2 : public forms::Form {
 public:
+    static constexpr const char* Name = "Message2";
     forms::TextBox Box{this, "Box"};
     forms::CommandButton OKButton{this, "OKButton"};
     forms::CommandButton CancelButton{this, "CancelButton"};
@@ -43,8 +45,8 @@ public:
     void OKButton_Click();
 };
 
-inline forms::FormRef<FrmMessage> Message{"Message"};
-inline forms::FormRef<FrmMessage2> Message2{"Message2"};
+inline forms::FormRef<FrmMessage> Message;
+inline forms::FormRef<FrmMessage2> Message2;
 
 // mode 2: modal, with "I Accept" and Cancel, OK only once accepted; any other mode: modeless, OK.
 void ShowMessageWindow(const std::string& text, int16_t mode, const std::string& title);

@@ -5,7 +5,7 @@
 #include "core/team_state.h"
 #include "platform/rt/error.h"
 
-FrmOpponentsOpen::FrmOpponentsOpen() : RosterWindow("frmOpponentsOpen") {
+FrmOpponentsOpen::FrmOpponentsOpen() : RosterWindow(Name) {
     setCaption("Opponent");
     forms::Label& per = lblCareerStats.create(3);
     SSTab1.place(per, 3);

@@ -7,6 +7,7 @@
 
 class FrmOpponentsOpen : public RosterWindow {
 public:
+    static constexpr const char* Name = "frmOpponentsOpen";
     FrmOpponentsOpen();
 
 protected:
@@ -15,4 +16,4 @@ protected:
     void applyPlayerEdit() override;
 };
 
-inline forms::FormRef<FrmOpponentsOpen> frmOpponentsOpen{"frmOpponentsOpen"};
+inline forms::FormRef<FrmOpponentsOpen> frmOpponentsOpen;

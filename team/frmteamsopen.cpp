@@ -16,7 +16,7 @@ std::string missingPhotoQuestion(const std::string& path) {
            "website? ";
 }
 
-FrmTeamsOpen::FrmTeamsOpen() : RosterWindow("frmTeamsOpen") {
+FrmTeamsOpen::FrmTeamsOpen() : RosterWindow(Name) {
     setCaption("ZarvoStats Team Form");
     Label1.create(0).move(120, 1140, 1500, 255);
     const char* links[] = {"Totals", "Averages", "Per", "Metrics", "Career Stats", "Add/Edit Games"};

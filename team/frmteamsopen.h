@@ -8,6 +8,7 @@
 
 class FrmTeamsOpen : public RosterWindow {
 public:
+    static constexpr const char* Name = "frmTeamsOpen";
     // Label1(0): its Tag keeps the first line of the team's backup record ("Never" without one).
     forms::ControlArray<forms::Label> Label1{this, "Label1"};
     forms::CheckBox chkAllGames{this, "chkAllGames"};
@@ -27,7 +28,7 @@ protected:
     void addStarted() override;
 };
 
-inline forms::FormRef<FrmTeamsOpen> frmTeamsOpen{"frmTeamsOpen"};
+inline forms::FormRef<FrmTeamsOpen> frmTeamsOpen;
 
 // The question asked once when a player's photo file is missing.
 std::string missingPhotoQuestion(const std::string& path);

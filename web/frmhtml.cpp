@@ -1,6 +1,6 @@
 #include "web/frmhtml.h"
 
-FrmHTML::FrmHTML() : forms::Form("frmHTML") {
+FrmHTML::FrmHTML() : forms::Form(Name) {
     setCaption("HTML Options");
     Grid1.create(0).move(240, 240, 4000, 1200);
     Grid1.create(1).move(240, 1560, 4000, 1200);

@@ -10,10 +10,11 @@
 
 class FrmHTML : public forms::Form {
 public:
+    static constexpr const char* Name = "frmHTML";
     forms::ControlArray<forms::Grid> Grid1{this, "Grid1"};
     forms::Label lblFont{this, "lblFont"};
 
     FrmHTML();
 };
 
-inline forms::FormRef<FrmHTML> frmHTML{"frmHTML"};
+inline forms::FormRef<FrmHTML> frmHTML;

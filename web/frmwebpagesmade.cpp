@@ -1,6 +1,6 @@
 #include "web/frmwebpagesmade.h"
 
-FrmWebPagesMade::FrmWebPagesMade() : forms::Form("frmWebPagesMade") {
+FrmWebPagesMade::FrmWebPagesMade() : forms::Form(Name) {
     setCaption("Web Pages");
     move(0, 0, 7200, 5400);
     txtLiveSettings.create(0).move(240, 240, 1200, 315);

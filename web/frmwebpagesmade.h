@@ -15,6 +15,7 @@
 
 class FrmWebPagesMade : public forms::Form {
 public:
+    static constexpr const char* Name = "frmWebPagesMade";
     forms::ControlArray<forms::TextBox> txtLiveSettings{this, "txtLiveSettings"};
     forms::ControlArray<forms::CheckBox> chkOptions{this, "chkOptions"};
     forms::PictureBox panelSelectFiles{this, "panelSelectFiles"};
@@ -30,4 +31,4 @@ public:
     FrmWebPagesMade();
 };
 
-inline forms::FormRef<FrmWebPagesMade> frmWebPagesMade{"frmWebPagesMade"};
+inline forms::FormRef<FrmWebPagesMade> frmWebPagesMade;

@@ -1,7 +1,8 @@
 #pragma once
 // The program's one instance of each window and the registry of loaded windows.
 // `forms::FormRef<FrmStatus> frmStatus;` loads the window when first touched (design values,
-// then Form_Load, nested); after unload() the next touch loads it afresh.
+// then Form_Load, nested); after unload() the next touch loads it afresh. A window class names
+// itself once (`static constexpr const char* Name = "frmStatus";`), which the reference reads.
 #include "platform/forms/form.h"
 
 #include <memory>
@@ -40,7 +41,8 @@ private:
 template <class T>
 class FormRef : public FormRefBase {
 public:
-    explicit FormRef(std::string name = {}) : FormRefBase(std::move(name)) {}
+    FormRef() : FormRefBase(nameOf()) {}
+    explicit FormRef(std::string name) : FormRefBase(std::move(name)) {}
 
     T* operator->() { return &get(); }
     T& operator*() { return get(); }
@@ -49,6 +51,14 @@ public:
 
 protected:
     std::unique_ptr<Form> create() const override { return std::make_unique<T>(); }
+
+private:
+    static std::string nameOf() {
+        if constexpr (requires { T::Name; })
+            return T::Name;
+        else
+            return {};
+    }
 };
 
 // Loads a window built by the caller (a second instance of a window class): registers it, then
