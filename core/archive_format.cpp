@@ -1,6 +1,8 @@
 #include "core/archive_format.h"
 
+#include "core/team_folder.h"
 #include "platform/files/file_table.h"
+#include "platform/files/names.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/text.h"
 
@@ -51,3 +53,16 @@ void GameListSummary::line(const std::string& text) {
 }
 
 std::string GameListSummary::fileNameValue() const { return fileName_ + " of " + rt::cstr(lines_ / 3.0); }
+
+std::string archiveCreateDate(const std::string& folder, const std::string& base) {
+    for (const char* extension : {".gam", ".tm"}) {
+        const std::string path = pathIn(folder, base + extension);
+        if (!files::exists(path)) continue;
+        try {
+            return rt::generalDate(fileModified(path));
+        } catch (const rt::Error&) {
+            return {};
+        }
+    }
+    return {};
+}

@@ -10,6 +10,10 @@ inline constexpr std::string_view kArchiveDateMarker = "Database Create Date:";
 inline constexpr std::string_view kArchiveFileMarker = "Database File:";
 inline constexpr std::string_view kArchiveFileEnd = "Database File End:";
 
+// The create-date text: the last change of base & ".gam", else of base & ".tm", as a general
+// date; empty when neither can be read.
+std::string archiveCreateDate(const std::string& folder, const std::string& base);
+
 // Writes the create-date line into an archive open for output.
 void writeArchiveDate(int archive, std::string_view dateText);
 // Copies every line of a source open for input into a section; onLine sees each line as it is

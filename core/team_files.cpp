@@ -190,3 +190,88 @@ std::string careerRowText(std::string_view season, const std::array<float, kCare
         row += "\t" + rt::cstr(v);
     return row + "\t";
 }
+
+TeamHeaderItems parseTeamHeaderItems(const std::string& field, bool lengthRule) {
+    TeamHeaderItems items;
+    std::string rest = field;
+    auto take = [&rest](size_t p) {
+        std::string item = rest.substr(0, p);
+        rest = rest.substr(p + 1);
+        return item;
+    };
+    if (const size_t p = rest.find('~'); p == std::string::npos) {
+        items.minutes = "32";
+    } else {
+        items.minutes = take(p);
+    }
+    if (const size_t p = rest.find('~'); p != std::string::npos) {
+        items.periods = take(p);
+        items.hasPeriods = true;
+    }
+    const size_t p = rest.find('~');
+    if (p != std::string::npos && !(lengthRule && rt::len(rest) < 2)) {
+        items.career = take(p);
+        items.hasCareer = true;
+    }
+    const double page = rt::val(rest.substr(0, rest.find('~')));
+    if (!rest.empty() && page >= 0 && page < 5) items.page = static_cast<int>(page);
+    return items;
+}
+
+TeamFilesWrite writeTeamFiles(const std::string& rosterPath, const std::string& careerPath,
+                              const RosterTables& tables, int count,
+                              const std::function<void(int)>& onEntry) {
+    const int rosterFile = files::freeFile();
+    try {
+        files::open(rosterPath, files::Mode::Output, rosterFile);
+    } catch (const rt::Error& e) {
+        return {TeamFilesWrite::Outcome::RosterNotOpened, e.number()};
+    }
+    FileCloser closeRoster(rosterFile);
+    try {
+        const int careerFile = files::freeFile();
+        files::open(careerPath, files::Mode::Output, careerFile);
+        FileCloser closeCareer(careerFile);
+        for (int k = 1; k <= count; ++k) {
+            if (onEntry) onEntry(k);
+            files::print(rosterFile, rosterLineText(tables, k));
+        }
+        files::close(rosterFile);
+        for (int k = 1; k <= count; ++k) {
+            files::print(careerFile, tables.career(1, k));
+            files::print(careerFile, tables.career(2, k));
+        }
+        files::close(careerFile);
+    } catch (const rt::Error& e) {
+        return {TeamFilesWrite::Outcome::CareerNotWritten, e.number()};
+    }
+    return {};
+}
+
+void writeNewTeamFile(const std::string& path, std::string_view teamName, int year) {
+    const int f = files::freeFile();
+    files::open(path, files::Mode::Output, f);
+    FileCloser closer(f);
+    files::printNoNewline(f, newTeamFileText(teamName, year));
+    files::close(f);
+}
+
+std::vector<std::string> readGameSummaries(const std::string& path, bool& cutShort) {
+    const int f = files::freeFile();
+    files::open(path, files::Mode::Input, f);
+    FileCloser closer(f);
+    std::vector<std::string> summaries;
+    cutShort = false;
+    while (!files::eof(f)) {
+        std::string summary = files::lineInput(f);
+        for (int i = 0; i < 2; ++i) {
+            if (files::eof(f)) {
+                cutShort = true;
+                return summaries;
+            }
+            files::lineInput(f);
+        }
+        summaries.push_back(std::move(summary));
+    }
+    return summaries;
+}

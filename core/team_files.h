@@ -5,6 +5,7 @@
 #include "core/team_state.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,8 +54,38 @@ double maxPlayerFileNo(const RosterTables& tables, int count);
 
 // Roster line k as written: name|file number without trailing blanks|address|details.
 std::string rosterLineText(const RosterTables& tables, int k);
+// How a save of the roster and career files ended, with the number of the error that stopped it.
+struct TeamFilesWrite {
+    enum class Outcome { Written, RosterNotOpened, CareerNotWritten };
+    Outcome outcome = Outcome::Written;
+    int error = 0;
+};
+// Writes entries 1..count as the roster file and their career pairs as the career file; onEntry
+// sees each entry before its roster line is written. No dialogs; errors end the write.
+TeamFilesWrite writeTeamFiles(const std::string& rosterPath, const std::string& careerPath,
+                              const RosterTables& tables, int count, const std::function<void(int)>& onEntry);
 // The two lines of a new team file, each ended by CR LF.
 std::string newTeamFileText(std::string_view teamName, int year);
+// Creates (or empties) a roster file holding those two lines.
+void writeNewTeamFile(const std::string& path, std::string_view teamName, int year);
+
+// The game list (base & ".GAM") holds three lines a game, the first its summary. The summaries of
+// the whole records, in order; cutShort tells that the last record lacks lines. Raises the
+// file's error when it cannot be opened.
+std::vector<std::string> readGameSummaries(const std::string& path, bool& cutShort);
+
+// The roster header's entry 1 field 3 (minutes~periods~career~page) as the team window takes it. Periods
+// empty: the box keeps its text; career -1: the box is cleared.
+struct TeamHeaderItems {
+    std::string minutes;
+    std::string periods;
+    bool hasPeriods = false;
+    std::string career;  // the item text; empty with hasCareer false clears the box
+    bool hasCareer = false;
+    int page = 0;
+};
+// lengthRule: the team window also clears Career when the rest is shorter than 2 characters.
+TeamHeaderItems parseTeamHeaderItems(const std::string& field, bool lengthRule);
 
 // The 170 layout items "n~"; reading sets every position to 0 first. An item beyond 16 bits
 // raises 6 with the items before it in place.

@@ -5,6 +5,8 @@
 #include "platform/files/folders.h"
 #include "platform/files/names.h"
 #include "platform/files/paths.h"
+#include "platform/rt/error.h"
+#include "platform/rt/text.h"
 #include "platform/rt/wildcard.h"
 
 #include <sys/stat.h>
@@ -156,4 +158,30 @@ void renameFile(const std::string& from, const std::string& to, bool replace) {
         removeFile(realTo);
     }
     files::name(realFrom, to);
+}
+
+std::string teamBaseOf(std::string_view fileName) {
+    return std::string(fileName.substr(0, fileName.find('.')));
+}
+
+std::string renameTargetBase(std::string_view answer) {
+    std::string rest(answer);
+    if (rt::lcase(rt::right(rest, 3)) == ".tm") rest = rt::left(rest, rt::len(rest) - 3);
+    if (rest.empty() || rest.find('.') != std::string::npos || !isPlainFileName(rest)) return {};
+    return rest;
+}
+
+void rotateRosterBackups(const std::string& folder, const std::string& rosterFile, const std::string& base,
+                         bool twoLevels) {
+    const std::string ba2 = folder + base + ".ba2", bak = folder + base + ".bak";
+    const std::string car = folder + base + ".CAR", cak = folder + base + ".CAK";
+    rt::ResumeNext step;
+    if (twoLevels) {
+        step([&] { files::kill(ba2); });
+        step([&] { files::name(bak, ba2); });
+    }
+    step([&] { files::kill(bak); });
+    step([&] { files::name(folder + rosterFile, bak); });
+    step([&] { files::kill(cak); });
+    step([&] { files::name(car, cak); });
 }

@@ -32,6 +32,13 @@ bool sameFolder(std::string_view a, std::string_view b);
 // characters. Names taken from archives must pass before they become paths.
 bool isPlainFileName(std::string_view name);
 
+// A team's base name: its file name up to the first "." (the whole name without one).
+std::string teamBaseOf(std::string_view fileName);
+
+// The base name a typed answer gives ("Lions2.TM" -> "Lions2"); empty when the answer is no valid
+// team file name (a "." other than a final ".tm", nothing before the ".", a folder part).
+std::string renameTargetBase(std::string_view answer);
+
 // The last-modified time of a file as a local date and time; raises 53 when it is missing.
 rt::DateTime fileModified(const std::string& path);
 
@@ -45,6 +52,12 @@ int countLines(const std::string& path);
 // Deletes one file by its exact name (letter case resolved); a '*' or '?' in the name is never
 // a wildcard. Raises 53 when it is missing, 55 when it is open, 75 when it is read-only.
 void removeFile(const std::string& path);
+
+// Before a save: the roster file becomes base & ".bak" (the old .bak becoming ".ba2" when
+// twoLevels) and the career file base & ".CAR" becomes ".CAK". Files that are missing or
+// cannot be moved are skipped.
+void rotateRosterBackups(const std::string& folder, const std::string& rosterFile, const std::string& base,
+                         bool twoLevels);
 
 // Renames a file; a new name that is the old file itself (any letter case) leaves it untouched.
 // An existing other file of the new name is replaced only when `replace` is set (58 otherwise).

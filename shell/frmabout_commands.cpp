@@ -1,13 +1,13 @@
 // The opening window's commands, its user's guides panel and its hover hints.
 #include "console/console_state.h"
-#include "core/team_backup.h"
-#include "core/team_open.h"
 #include "core/team_state.h"
 #include "platform/forms/ui_driver.h"
 #include "platform/rt/error.h"
 #include "shell/frmabout.h"
 #include "shell/mainmenu.h"
 #include "shell/shell_state.h"
+#include "team/team_backup.h"
+#include "team/team_open.h"
 
 namespace {
 

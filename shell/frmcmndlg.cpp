@@ -1,6 +1,5 @@
 #include "shell/frmcmndlg.h"
 
-#include "core/team_delete.h"
 #include "core/team_state.h"
 #include "platform/files/folders.h"
 #include "platform/files/paths.h"
@@ -12,6 +11,7 @@
 #include "shell/frmstatus.h"
 #include "shell/mainmenu.h"
 #include "shell/report_error.h"
+#include "team/team_delete.h"
 #include "web/frmwebpagesmade.h"
 
 namespace {

@@ -1,7 +1,6 @@
 #include "shell/init_program.h"
 
 #include "core/stat_state.h"
-#include "core/team_open.h"
 #include "core/team_state.h"
 #include "platform/files/file_table.h"
 #include "platform/files/folders.h"
@@ -18,6 +17,7 @@
 #include "shell/frmstatus.h"
 #include "shell/mainmenu.h"
 #include "shell/shell_state.h"
+#include "team/team_open.h"
 
 #include <cmath>
 

@@ -1,10 +1,6 @@
 // The main window's team and window commands: recent teams, rename or move, archive, the
 // start-up folder, the clipboard entries, the stat viewer and planner entries and the support
 // notice. Windows that come later are called by name and their entries stay hidden till then.
-#include "core/archive.h"
-#include "core/team_job.h"
-#include "core/team_open.h"
-#include "core/team_rename.h"
 #include "core/team_state.h"
 #include "platform/files/folders.h"
 #include "platform/files/paths.h"
@@ -16,6 +12,10 @@
 #include "shell/mainmenu.h"
 #include "shell/report_error.h"
 #include "shell/team_commands.h"
+#include "team/archive.h"
+#include "team/team_job.h"
+#include "team/team_open.h"
+#include "team/team_rename.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The main window's top tabs: the hover frame that follows the mouse and the tabs' clicks.
-#include "core/team_open.h"
-#include "core/team_save.h"
 #include "core/team_state.h"
 #include "game/frmgames.h"
 #include "platform/forms/ui_driver.h"
 #include "shell/frmstatus.h"
 #include "shell/mainmenu.h"
 #include "team/frmteamsopen.h"
+#include "team/team_open.h"
+#include "team/team_save.h"
 
 namespace {
 

@@ -1,7 +1,5 @@
 // The main window's ribbon toolbar: the highlight and hover hints of its buttons, the form
 // buttons that bring the main windows forward and the file buttons.
-#include "core/roster_edit.h"
-#include "core/team_save.h"
 #include "game/frmgames.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/ui_driver.h"
@@ -10,6 +8,8 @@
 #include "shell/mainmenu.h"
 #include "shell/report_error.h"
 #include "team/frmteamsopen.h"
+#include "team/roster_edit.h"
+#include "team/team_save.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "shell/new_team.h"
 
-#include "core/team_open.h"
 #include "core/team_state.h"
 #include "platform/files/file_table.h"
 #include "platform/files/folders.h"
@@ -17,6 +16,7 @@
 #include "shell/mainmenu.h"
 #include "shell/shell_state.h"
 #include "team/frmteamsopen.h"
+#include "team/team_open.h"
 
 namespace {
 

@@ -1,7 +1,5 @@
 // The Open Team command of the main window: closes the open team, then opens a team file, an
 // archive or a roster backup chosen in the system's open box.
-#include "core/team_job.h"
-#include "core/team_open.h"
 #include "core/team_state.h"
 #include "platform/files/folders.h"
 #include "platform/files/paths.h"
@@ -10,6 +8,8 @@
 #include "shell/mainmenu.h"
 #include "shell/report_error.h"
 #include "shell/shell_state.h"
+#include "team/team_job.h"
+#include "team/team_open.h"
 
 void FrmMainmenu::menuOpenFile_Click() {
     TeamState& t = team();

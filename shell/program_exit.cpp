@@ -1,7 +1,6 @@
 #include "shell/program_exit.h"
 
 #include "core/stat_state.h"
-#include "core/team_save.h"
 #include "core/team_state.h"
 #include "game/frmgames.h"
 #include "platform/files/folders.h"
@@ -16,6 +15,7 @@
 #include "shell/shell_state.h"
 #include "shell/update_offer.h"
 #include "team/frmteamsopen.h"
+#include "team/team_save.h"
 
 namespace {
 

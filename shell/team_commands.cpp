@@ -1,13 +1,8 @@
 // The main window's File-menu team commands: backup and restore, close, delete, and the About
-// entry and Window list. The work is done by the team routines of core/.
+// entry and Window list. The work is done by the team routines of team/.
 #include "shell/team_commands.h"
 
-#include "core/archive.h"
-#include "core/team_backup.h"
-#include "core/team_delete.h"
 #include "core/team_folder.h"
-#include "core/team_job.h"
-#include "core/team_rename.h"
 #include "core/team_state.h"
 #include "game/frmgames.h"
 #include "platform/files/names.h"
@@ -20,7 +15,12 @@
 #include "shell/mainmenu.h"
 #include "shell/progress.h"
 #include "shell/shell_state.h"
+#include "team/archive.h"
 #include "team/frmteamsopen.h"
+#include "team/team_backup.h"
+#include "team/team_delete.h"
+#include "team/team_job.h"
+#include "team/team_rename.h"
 
 namespace {
 

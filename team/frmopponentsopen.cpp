@@ -1,9 +1,9 @@
 #include "team/frmopponentsopen.h"
 
-#include "core/roster_edit.h"
-#include "core/team_save.h"
 #include "core/team_state.h"
 #include "platform/rt/error.h"
+#include "team/roster_edit.h"
+#include "team/team_save.h"
 
 FrmOpponentsOpen::FrmOpponentsOpen() : RosterWindow(Name) {
     setCaption("Opponent");

@@ -1,13 +1,13 @@
 #include "team/frmteamsopen.h"
 
-#include "core/roster_edit.h"
-#include "core/team_save.h"
 #include "core/team_state.h"
 #include "platform/forms/ui_driver.h"
 #include "platform/rt/numbers.h"
 #include "shell/mainmenu.h"
 #include "shell/team_commands.h"
+#include "team/roster_edit.h"
 #include "team/team_records.h"
+#include "team/team_save.h"
 #include "team/team_window_state.h"
 
 std::string missingPhotoQuestion(const std::string& path) {

@@ -147,6 +147,37 @@ TEST(NewTeamFile, NameCutToTwentyYearAndLayoutLine) {
     EXPECT_EQ(newTeamFileText("Abcdefghijklmnopqrstuvwxyz", 2023), "Abcdefghijklmnopqrst|2023|\r\n|||\r\n");
 }
 
+TEST(TeamHeaderItems, MinutesPeriodsCareerAndPage) {
+    struct Row {
+        const char* field;
+        bool lengthRule;
+        const char* minutes;
+        const char* periods;  // nullptr: the box keeps its text
+        const char* career;   // nullptr: the box is cleared
+        int page;
+    };
+    const Row rows[] = {
+        {"32~4~ 1~2", true, "32", "4", " 1", 2},  {"32~4~ 1~7", true, "32", "4", " 1", 0},
+        {"32", true, "32", nullptr, nullptr, 0},  {"20~2", true, "20", nullptr, nullptr, 2},
+        {"18~2~~", true, "18", "2", nullptr, 0},  {"18~2~~", false, "18", "2", "", 0},
+        {"32~4~ 0~4", false, "32", "4", " 0", 4}, {"~~~", true, "", "", nullptr, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.field) + (r.lengthRule ? " team" : " opponent"));
+        const TeamHeaderItems items = parseTeamHeaderItems(r.field, r.lengthRule);
+        EXPECT_EQ(items.minutes, r.minutes);
+        EXPECT_EQ(items.hasPeriods, r.periods != nullptr);
+        if (r.periods) {
+            EXPECT_EQ(items.periods, r.periods);
+        }
+        EXPECT_EQ(items.hasCareer, r.career != nullptr);
+        if (r.career) {
+            EXPECT_EQ(items.career, r.career);
+        }
+        EXPECT_EQ(items.page, r.page);
+    }
+}
+
 class TeamFilesTest : public testkit::ProgramTest {};
 
 TEST_F(TeamFilesTest, RosterFileMoreLinesThanTheTablesRaisesSubscript) {
@@ -239,6 +270,80 @@ TEST_F(TeamFilesTest, MissingCareerFileIsReportedAndCreatedWithItsHeader) {
     EXPECT_EQ(readCareerFile(path, career), CareerRead::Missing);
     createCareerFile(path);
     EXPECT_EQ(testkit::readBytes(path), "Career Database\r\n\r\n");
+}
+
+TEST_F(TeamFilesTest, SavingWritesEveryEntryAndItsCareerPairInOrder) {
+    TeamState& t = team();
+    sizeRosterTables(teamTables(), 4);
+    storeRosterLine(teamTables(), 1, parseRosterLine("Lions|2024|32~4~ 0~1|LNS"));
+    storeRosterLine(teamTables(), 2, parseRosterLine("layouts|x|Lincoln High|255"));
+    storeRosterLine(teamTables(), 3, parseRosterLine("Alan Guard|1|addr|555~notes~G~12"));
+    t.CareerTable(1, 1) = "c11";
+    t.CareerTable(2, 1) = "c21";
+    t.CareerTable(1, 3) = "2023\t5\t";
+    std::vector<int> seen;
+    const TeamFilesWrite written = writeTeamFiles(dataDir() + "Lions.tm", dataDir() + "Lions.CAR",
+                                                  teamTables(), 3, [&seen](int k) { seen.push_back(k); });
+    EXPECT_EQ(written.outcome, TeamFilesWrite::Outcome::Written);
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(
+        testkit::readBytes(dataDir() + "Lions.tm"),
+        "Lions|2024|32~4~ 0~1|LNS\r\nlayouts|x|Lincoln High|255\r\nAlan Guard|1|addr|555~notes~G~12\r\n");
+    EXPECT_EQ(testkit::readBytes(dataDir() + "Lions.CAR"), "c11\r\nc21\r\n\r\n\r\n2023\t5\t\r\n\r\n");
+}
+
+TEST_F(TeamFilesTest, ASaveThatCannotOpenItsFilesSaysWhichAndTheError) {
+    sizeRosterTables(teamTables(), 3);
+    const std::string missing = dataDir() + "gone/";
+    const TeamFilesWrite roster =
+        writeTeamFiles(missing + "Lions.tm", dataDir() + "Lions.CAR", teamTables(), 3, {});
+    EXPECT_EQ(roster.outcome, TeamFilesWrite::Outcome::RosterNotOpened);
+    EXPECT_NE(roster.error, 0);
+    const TeamFilesWrite career =
+        writeTeamFiles(dataDir() + "Lions.tm", missing + "Lions.CAR", teamTables(), 3, {});
+    EXPECT_EQ(career.outcome, TeamFilesWrite::Outcome::CareerNotWritten);
+    EXPECT_NE(career.error, 0);
+}
+
+TEST_F(TeamFilesTest, ANewTeamFileHoldsTheTwoNewTeamLines) {
+    writeNewTeamFile(dataDir() + "Hawks.tm", "", 2024);
+    EXPECT_EQ(testkit::readBytes(dataDir() + "Hawks.tm"), newTeamFileText("", 2024));
+}
+
+struct SummaryFileCase {
+    const char* label;
+    std::string bytes;
+    std::vector<std::string> summaries;
+    bool cutShort;
+};
+
+class GameSummaries : public testkit::ProgramTest, public ::testing::WithParamInterface<SummaryFileCase> {};
+
+TEST_P(GameSummaries, TakesTheFirstLineOfEveryWholeRecord) {
+    const std::string path = dataDir() + "Hawks.GAM";
+    testkit::writeBytes(path, GetParam().bytes);
+    bool cutShort = !GetParam().cutShort;
+    EXPECT_EQ(readGameSummaries(path, cutShort), GetParam().summaries);
+    EXPECT_EQ(cutShort, GetParam().cutShort);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, GameSummaries,
+    ::testing::Values(SummaryFileCase{"Empty", "", {}, false},
+                      SummaryFileCase{
+                          "TwoGames", "s1\r\nn1\r\nx1\r\ns2\r\nn2\r\nx2\r\n", {"s1", "s2"}, false},
+                      SummaryFileCase{"LastCutAfterNotes", "s1\r\nn1\r\nx1\r\ns2\r\nn2\r\n", {"s1"}, true},
+                      SummaryFileCase{"SummaryOnly", "s1\r\n", {}, true}),
+    [](const auto& row) { return std::string(row.param.label); });
+
+TEST_F(TeamFilesTest, AMissingGameListRaisesFileNotFound) {
+    bool cutShort = false;
+    try {
+        readGameSummaries(dataDir() + "none.GAM", cutShort);
+        FAIL() << "no error";
+    } catch (const rt::Error& e) {
+        EXPECT_EQ(e.number(), rt::ErrFileNotFound);
+    }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "platform/testkit/file_size_limit.h"
 #include "platform/testkit/golden.h"
 #include "platform/testkit/program_test.h"
-#include "team_ops_support.h"
+#include "platform/testkit/team_ops_support.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +149,51 @@ TEST_F(TeamFolderTest, ACopyThatFailsMidwayLeavesTheDestinationAsItWas) {
         EXPECT_THROW(copyTextFile(dataDir() + "in.gam", dataDir() + "lions.gam"), rt::Error);
     }
     EXPECT_EQ(testkit::readBytes(dataDir() + "Lions.GAM"), "the game list\r\n");
+}
+
+struct RotationCase {
+    const char* label;
+    bool twoLevels;
+    std::vector<std::string> before;
+    std::vector<std::string> after;  // name=content, sorted by name
+};
+
+class RosterBackups : public TeamFolderTest, public ::testing::WithParamInterface<RotationCase> {};
+
+// Every file holds its own name, so where it went shows in its contents.
+TEST_P(RosterBackups, MoveEachVersionOneStepBack) {
+    for (const std::string& name : GetParam().before)
+        touch(name);
+    rotateRosterBackups(dataDir(), "Lions.tm", "Lions", GetParam().twoLevels);
+    std::vector<std::string> after;
+    for (const std::string& name : fileNames(dataDir()))
+        after.push_back(name + "=" + testkit::readBytes(dataDir() + name).substr(0, 9));
+    EXPECT_EQ(after, GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, RosterBackups,
+    ::testing::Values(RotationCase{"TeamKeepsTwoRosterVersions",
+                                   true,
+                                   {"Lions.tm", "Lions.bak", "Lions.ba2", "Lions.CAR", "Lions.CAK"},
+                                   {"Lions.CAK=Lions.CAR", "Lions.ba2=Lions.bak", "Lions.bak=Lions.tm\r"}},
+                      RotationCase{"OpponentKeepsOne",
+                                   false,
+                                   {"Lions.tm", "Lions.bak", "Lions.ba2", "Lions.CAR"},
+                                   {"Lions.CAK=Lions.CAR", "Lions.ba2=Lions.ba2", "Lions.bak=Lions.tm\r"}},
+                      RotationCase{"FirstSaveHasNothingToMove", true, {}, {}}),
+    rowName<RotationCase>);
+
+TEST(TeamNames, BaseNamesAndTypedRenameTargets) {
+    const std::pair<const char*, const char*> bases[] = {
+        {"Lions.tm", "Lions"}, {"Lions", "Lions"}, {"a.b.tm", "a"}, {".tm", ""}};
+    for (const auto& [name, base] : bases)
+        EXPECT_EQ(teamBaseOf(name), base) << name;
+    const std::pair<const char*, const char*> targets[] = {{"Lions2", "Lions2"}, {"Lions2.TM", "Lions2"},
+                                                           {"Lions2.gam", ""},   {".tm", ""},
+                                                           {"sub/Lions", ""},    {"", ""}};
+    for (const auto& [answer, base] : targets)
+        EXPECT_EQ(renameTargetBase(answer), base) << answer;
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // The main window's Rename Team command: a team chosen in the program's file dialog gets a new
 // base name for all its files, whatever their letter case; the open team follows its files.
-#include "core/team_open.h"
 #include "core/team_state.h"
 #include "platform/files/names.h"
 #include "platform/testkit/golden.h"
@@ -9,6 +8,7 @@
 #include "shell/frmstatus.h"
 #include "shell/mainmenu.h"
 #include "shell/shell_state.h"
+#include "team/team_open.h"
 
 #include <gtest/gtest.h>
 

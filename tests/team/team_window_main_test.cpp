@@ -1,11 +1,11 @@
 // What the team window's load and unload do to the main window: the team's tabs and toolbar
 // buttons come with the window and go with it, however the window is closed.
-#include "core/team_open.h"
 #include "core/team_state.h"
 #include "platform/testkit/golden.h"
 #include "platform/testkit/program_test.h"
 #include "shell/mainmenu.h"
 #include "team/frmteamsopen.h"
+#include "team/team_open.h"
 
 #include <gtest/gtest.h>
 

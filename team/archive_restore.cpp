@@ -1,9 +1,7 @@
 // UnarchiveTeam: writes an archive's sections back as files of the archive's folder.
-#include "core/archive.h"
 #include "core/archive_format.h"
 #include "core/team_files.h"
 #include "core/team_folder.h"
-#include "core/team_job.h"
 #include "platform/files/file_table.h"
 #include "platform/files/names.h"
 #include "platform/forms/ui_driver.h"
@@ -11,6 +9,8 @@
 #include "platform/rt/text.h"
 #include "platform/rt/wildcard.h"
 #include "shell/progress.h"
+#include "team/archive.h"
+#include "team/team_job.h"
 
 #include <algorithm>
 

@@ -3,15 +3,10 @@
 // a player, or adding one with his new data file. The roster file is not written (callers run
 // the save next). The team editor ends quietly on a failure; the opponent editor passes failures
 // outside the new-player step on to its caller.
-#include <array>
 #include <string>
 
 void EditTeamRoster();
 void EditOpponentRoster();
-
-// A new player's data file holds this one header line: "Lions. 7For Player Center One Last
-// Edited on 03-15-2024".
-std::string playerFileHeader(const std::string& rosterFile, int number, const std::string& playerName);
 
 // The texts the editors show.
 std::string fileExistsMessage(const std::string& path, const std::string& playerName,
@@ -25,7 +20,3 @@ std::string confirmAddMessage(const std::string& playerName, const std::string& 
 std::string opponentDatabaseMissingMessage(const std::string& opponentPath);
 inline constexpr const char* kEditDoneHint =
     "<alt><A>dd to add new player. <alt><G>ames to add game data. <ctrl><x> to Exit";
-
-// One row of the editor's career grid as a career text: grid cells 1..19 are read as numbers
-// into StatValues (cleared first), and the row is written from the stat columns it keeps.
-std::string careerTextOfGridRow(const std::string& season, const std::array<std::string, 20>& cells);

@@ -1,4 +1,4 @@
-#include "core/team_save.h"
+#include "team/team_save.h"
 #include "core/team_files.h"
 #include "platform/files/folders.h"
 #include "platform/files/names.h"

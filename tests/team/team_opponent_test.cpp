@@ -1,12 +1,12 @@
-#include "core/opponent_open.h"
-#include "core/roster_edit.h"
 #include "core/team_files.h"
-#include "core/team_save.h"
 #include "game/frmgames.h"
 #include "platform/files/names.h"
 #include "platform/testkit/expect_file.h"
 #include "shell/frmprefs.h"
 #include "team/frmopponentsopen.h"
+#include "team/opponent_open.h"
+#include "team/roster_edit.h"
+#include "team/team_save.h"
 #include "team_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,19 +1,19 @@
-#include "core/archive.h"
+#include "team/archive.h"
 
 #include "core/archive_format.h"
 #include "core/team_files.h"
 #include "core/team_folder.h"
-#include "core/team_job.h"
 #include "core/team_state.h"
 #include "platform/files/file_table.h"
 #include "platform/files/names.h"
-#include "platform/forms/form_ref.h"
 #include "platform/forms/ui_driver.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/text.h"
 #include "shell/mainmenu.h"
 #include "shell/progress.h"
 #include "shell/report_error.h"
+#include "team/frmteamsopen.h"
+#include "team/team_job.h"
 
 #include <algorithm>
 
@@ -22,12 +22,6 @@ namespace {
 constexpr int16_t kPlacement = 1;
 constexpr int16_t kHide = 101;
 const std::string kBreak2 = "\r\r";
-
-// Whole percent, halves to even, at most `cap`; an empty count gives the cap.
-int16_t percentOf(double done, double total, double scale, double offset, int16_t cap) {
-    if (total <= 0) return cap;
-    return std::min<int16_t>(cap, rt::cint(offset + scale * done / total));
-}
 
 // One run of ArchiveTeam with the archive open.
 class ArchiveRun {
@@ -61,7 +55,7 @@ public:
             if (cancelConfirmed()) return false;
             ++found;
             const std::string path = pathIn(folder_, file.name);
-            ShowProgress(percentOf(found, rosterCount, 80, 5, 80), kPlacement, path);
+            ShowProgress(jobPercent(found, rosterCount, 80, 5, 80), kPlacement, path);
             copy(path, base_ + "." + std::to_string(file.number));
         }
         return true;
@@ -86,7 +80,7 @@ public:
             for (int n = 1; n <= games + 2; ++n) {
                 if (cancelConfirmed()) return false;
                 const std::string name = base_ + kind + std::to_string(n);
-                section(name, name, percentOf(n, games + 2, 1, 90, 100), "");
+                section(name, name, jobPercent(n, games + 2, 1, 90, 100), "");
             }
         }
         return true;
@@ -109,9 +103,8 @@ private:
 
 bool teamWindowArchiving() {
     // Read only when the team window is open: touching it would load it and empty the roster.
-    const forms::Form* window = forms::findLoadedForm("frmTeamsOpen");
-    const forms::Control* button = window ? window->findControl("cmdZarvoDrive") : nullptr;
-    return button != nullptr && button->tag() == "Archive";
+    const FrmTeamsOpen* window = frmTeamsOpen.loaded();
+    return window != nullptr && window->cmdZarvoDrive.tag() == "Archive";
 }
 
 std::string completionText(const std::string& archivePath) {
@@ -124,19 +117,6 @@ std::string completionText(const std::string& archivePath) {
 }
 
 }  // namespace
-
-std::string archiveCreateDate(const std::string& folder, const std::string& base) {
-    for (const char* extension : {".gam", ".tm"}) {
-        const std::string path = pathIn(folder, base + extension);
-        if (!files::exists(path)) continue;
-        try {
-            return rt::generalDate(fileModified(path));
-        } catch (const rt::Error&) {
-            return {};
-        }
-    }
-    return {};
-}
 
 void ArchiveTeam(std::string& fileName, const std::string& folderIn) {
     const std::string folder = withoutTrailingSeparator(folderIn);

@@ -1,8 +1,7 @@
-#include "core/team_rename.h"
+#include "team/team_rename.h"
 
 #include "core/team_files.h"
 #include "core/team_folder.h"
-#include "core/team_job.h"
 #include "core/team_state.h"
 #include "platform/files/file_table.h"
 #include "platform/files/names.h"
@@ -11,6 +10,7 @@
 #include "platform/rt/text.h"
 #include "shell/mainmenu.h"
 #include "shell/progress.h"
+#include "team/team_job.h"
 
 #include <algorithm>
 #include <array>
@@ -21,11 +21,6 @@ constexpr int16_t kPlacement = 1;
 const std::string kBreak2 = "\r\r";
 constexpr std::array<const char*, 13> kFurtherEndings{".lud", ".lin", ".sts", ".cak", ".bak", ".trn", ".plt",
                                                       ".skl", ".stc", ".txt", ".htm", ".opp", ".bks"};
-
-std::string baseOf(const std::string& fileName) {
-    const int dot = rt::instr(fileName, ".");
-    return dot > 0 ? rt::left(fileName, dot - 1) : fileName;
-}
 
 // A file of the team could not take its new name.
 struct RenameStopped {};
@@ -59,8 +54,7 @@ public:
                 return false;
             }
             ++count;
-            percent =
-                lineCount > 0 ? std::min<int16_t>(80, rt::cint(80.0 * count / lineCount + 5)) : int16_t{80};
+            percent = jobPercent(count, lineCount, 80, 5, 80);
             const std::string ending = "." + std::to_string(file.number);
             const std::string from = pathIn(folder_, file.name);
             ShowProgress(percent, kPlacement, from + " to " + newPath(ending));
@@ -108,13 +102,6 @@ void endRename() {
 }
 
 }  // namespace
-
-std::string renameTargetBase(std::string_view answer) {
-    std::string rest(answer);
-    if (rt::lcase(rt::right(rest, 3)) == ".tm") rest = rt::left(rest, rt::len(rest) - 3);
-    if (rest.empty() || rest.find('.') != std::string::npos || !isPlainFileName(rest)) return {};
-    return rest;
-}
 
 std::string replaceTeamQuestion(const std::string& rosterPath) {
     return rosterPath + "  currently exists and will be overwritten " + kBreak2 + "Ok to replace team ?";
@@ -199,7 +186,8 @@ void RenameTeam() {
         return endRename();
     }
 
-    const TeamRenameResult done = renameTeamFiles(folder, baseOf(t.TeamFile), newBase, replace, lineCount);
+    const TeamRenameResult done =
+        renameTeamFiles(folder, teamBaseOf(t.TeamFile), newBase, replace, lineCount);
     if (!done.cancelled) followRenamedTeam(done, folder, newBase);
     endRename();
 }

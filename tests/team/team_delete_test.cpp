@@ -1,12 +1,12 @@
-#include "core/team_delete.h"
+#include "team/team_delete.h"
 #include "core/team_state.h"
 #include "game/game_load_state.h"
 #include "platform/files/names.h"
 #include "platform/testkit/golden.h"
 #include "platform/testkit/program_test.h"
+#include "platform/testkit/team_ops_support.h"
 #include "shell/frmstatus.h"
 #include "shell/mainmenu.h"
-#include "team_ops_support.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/team_backup.h"
+#include "team/team_backup.h"
 #include "core/team_state.h"
 #include "game/game_load_state.h"
 #include "platform/files/attributes.h"
@@ -8,11 +8,11 @@
 #include "platform/sys/settings_store.h"
 #include "platform/testkit/expect_file.h"
 #include "platform/testkit/program_test.h"
+#include "platform/testkit/team_ops_support.h"
 #include "shell/frmabout.h"
 #include "shell/frmconfirmreplace.h"
 #include "shell/frmstatus.h"
 #include "shell/mainmenu.h"
-#include "team_ops_support.h"
 
 #include <gtest/gtest.h>
 
@@ -141,30 +141,6 @@ INSTANTIATE_TEST_SUITE_P(Aliases, BackupIntoItself,
                                            SameFolderCase{"SymbolicLink", "link/"},
                                            SameFolderCase{"DotSegments", "backup/../lions/"}),
                          rowName<SameFolderCase>);
-
-struct RecordCase {
-    const char* label;
-    int gameListLines;
-    double interval;
-    std::string expected;
-};
-
-class BackupRecord : public ::testing::TestWithParam<RecordCase> {};
-
-TEST_P(BackupRecord, CountsGamesAndTheNextReminder) {
-    EXPECT_EQ(backupStatusLine(GetParam().gameListLines, rt::DateTime(2024, 3, 15, 19, 42, 10), "/b",
-                               GetParam().interval),
-              GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Lines, BackupRecord,
-    ::testing::Values(RecordCase{"TenGames", 30, 5, " 10 games: 3/15/2024 7:42:10 PM to /b next@   15"},
-                      RecordCase{"IntervalZeroIsFive", 7, 0,
-                                 " 2 games: 3/15/2024 7:42:10 PM to /b next@   7"},
-                      RecordCase{"NoGames", 0, 3, " 0 games: 3/15/2024 7:42:10 PM to /b next@   3"},
-                      RecordCase{"GamesRounded", 8, 1, " 3 games: 3/15/2024 7:42:10 PM to /b next@   4"}),
-    rowName<RecordCase>);
 
 TEST_F(BackupTest, TheIntervalComesFromTheOpeningWindow) {
     frmAbout->txtBackup.setText("0");

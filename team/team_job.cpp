@@ -1,10 +1,13 @@
-#include "core/team_job.h"
+#include "team/team_job.h"
 
 #include "game/game_load_state.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/ui_driver.h"
+#include "platform/rt/numbers.h"
 #include "shell/frmconfirmreplace.h"
 #include "shell/frmstatus.h"
+
+#include <algorithm>
 
 bool cancelConfirmed() {
     forms::doEvents();
@@ -13,6 +16,11 @@ bool cancelConfirmed() {
     const int answer = forms::msgBox("Ok to Cancel Backup", forms::vbYesNo);
     status.cmdCancelit.setTag("");
     return answer == forms::vbYes;
+}
+
+int16_t jobPercent(double done, double total, double scale, double offset, int16_t cap) {
+    if (total <= 0) return cap;
+    return std::min<int16_t>(cap, rt::cint(offset + done / total * scale));
 }
 
 void setStatusLine(const std::string& text) { frmStatus->lblStatusLine.setCaption(text); }

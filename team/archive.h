@@ -13,7 +13,3 @@ void ArchiveTeam(std::string& fileName, const std::string& folder);
 // empty when the user refused the replace or the roster section's name was unsafe, unchanged
 // when the archive cannot be opened. The team is restored into the archive's own folder.
 void UnarchiveTeam(std::string& fileName, const std::string& folder);
-
-// The create-date text: the last change of base & ".gam", else of base & ".tm", as a general
-// date; empty when neither can be read.
-std::string archiveCreateDate(const std::string& folder, const std::string& base);

@@ -1,12 +1,12 @@
-#include "core/roster_edit.h"
 #include "core/stat_state.h"
 #include "core/team_files.h"
-#include "core/team_save.h"
 #include "exchange/import_state.h"
 #include "game/frmgames.h"
 #include "platform/files/names.h"
 #include "shell/frmstatus.h"
 #include "team/frmteamsopen.h"
+#include "team/roster_edit.h"
+#include "team/team_save.h"
 #include "team_fixture.h"
 
 #include <gtest/gtest.h>

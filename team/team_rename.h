@@ -8,10 +8,6 @@
 
 void RenameTeam();
 
-// The base name a typed answer gives ("Lions2.TM" -> "Lions2"); empty when the answer is no valid
-// team file name (a "." other than a final ".tm", nothing before the ".", a folder part).
-std::string renameTargetBase(std::string_view answer);
-
 // What a whole-team rename achieved; the open team follows only what was renamed.
 struct TeamRenameResult {
     bool cancelled = false;  // stopped in the player files, whose names were all put back

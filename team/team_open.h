@@ -3,6 +3,7 @@
 // team window and switches the main window to the open-team state. Failures are shown to the
 // user; afterwards TeamChanged is empty and the team window unloaded. A team window already loaded
 // is unloaded and loaded afresh (when its unload refuses, nothing opens). Nothing is thrown.
+#include "core/team_files.h"
 #include "platform/rt/color.h"
 #include "platform/rt/error.h"
 #include "platform/rt/numbers.h"
@@ -30,19 +31,6 @@ std::string sampleWelcomeMessage();
 inline constexpr const char* kSampleWelcomeTitle = "The Novarel of Vozoridaze Vuzevuveza is Finally Here..";
 inline constexpr const char* kNoPlayersHint =
     "Press <alt><shift><?> for help.  Press <alt><A>dd to add players";
-
-// Entry 1 field 3 (minutes~periods~career~page) as the team window takes it. Periods empty:
-// the box keeps its text; career -1: the box is cleared.
-struct TeamHeaderItems {
-    std::string minutes;
-    std::string periods;
-    bool hasPeriods = false;
-    std::string career;  // the item text; empty with hasCareer false clears the box
-    bool hasCareer = false;
-    int page = 0;
-};
-// lengthRule: the team window also clears Career when the rest is shorter than 2 characters.
-TeamHeaderItems parseTeamHeaderItems(const std::string& field, bool lengthRule);
 
 // The header boxes shared by the team and opponent windows (same control names). Each group
 // stops at its first failure; the opening goes on.

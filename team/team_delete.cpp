@@ -1,7 +1,6 @@
-#include "core/team_delete.h"
+#include "team/team_delete.h"
 
 #include "core/team_folder.h"
-#include "core/team_job.h"
 #include "core/team_state.h"
 #include "platform/files/paths.h"
 #include "platform/forms/ui_driver.h"
@@ -9,6 +8,7 @@
 #include "platform/rt/text.h"
 #include "shell/mainmenu.h"
 #include "shell/progress.h"
+#include "team/team_job.h"
 
 #include <array>
 #include <map>
@@ -43,8 +43,7 @@ void DeleteTeam(int16_t& flag, const std::string& fileName, std::string& folder)
         return endDelete();
     }
     folder = files::withTrailingSlash(folder);
-    const int dot = rt::instr(fileName, ".");
-    const std::string base = dot > 0 ? rt::left(fileName, dot - 1) : fileName;
+    const std::string base = teamBaseOf(fileName);
     if (flag == -1) return endDelete();
 
     const std::string teamPath = folder + fileName;

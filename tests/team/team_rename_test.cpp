@@ -1,13 +1,13 @@
-#include "core/team_rename.h"
+#include "team/team_rename.h"
 #include "core/team_state.h"
 #include "platform/files/names.h"
 #include "platform/forms/screen.h"
 #include "platform/testkit/golden.h"
 #include "platform/testkit/program_test.h"
+#include "platform/testkit/team_ops_support.h"
 #include "shell/frmstatus.h"
 #include "shell/mainmenu.h"
 #include "shell/shell_state.h"
-#include "team_ops_support.h"
 
 #include <gtest/gtest.h>
 

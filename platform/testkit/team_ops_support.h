@@ -1,5 +1,6 @@
 #pragma once
 // Helpers of the whole-team operation tests: fixture paths, file times and folder listings.
+// Header only: the fixture folder is known to the test programs alone.
 #include "platform/rt/dates.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -32,7 +35,14 @@ inline void setModified(const std::string& path, rt::DateTime when) {
 }
 
 // The names in a folder (files only), sorted byte-wise.
-std::vector<std::string> fileNames(const std::string& folder);
+inline std::vector<std::string> fileNames(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 // The name of a table row: its label.
 template <class Row>
@@ -41,6 +51,11 @@ std::string rowName(const ::testing::TestParamInfo<Row>& row) {
 }
 
 // Text lines, each ended by CR LF.
-std::string crlf(const std::vector<std::string>& lines);
+inline std::string crlf(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& line : lines)
+        out += line + "\r\n";
+    return out;
+}
 
 }  // namespace teamops

@@ -2,17 +2,10 @@
 // BackupTeam: copies one team file by file into a folder the user chooses (mode 2), or back from
 // a backup folder (mode 3) and then opens it; a backup writes the team's backup record
 // TeamBase & ".bks". Everything is told through dialogs; dialog failures reach the caller.
-#include "platform/rt/dates.h"
-
 #include <cstdint>
 #include <string>
 
 inline constexpr int16_t kBackupMode = 2;
 inline constexpr int16_t kRestoreMode = 3;
 
-void BackupTeam(int16_t& mode);
-
-// The backup record's one line: the games (game-list lines / 3, rounded) with a leading blank,
-// " games: ", the moment, " to ", the folder, " next@  " and games + interval (5 when 0).
-std::string backupStatusLine(int gameListLines, rt::DateTime moment, const std::string& destination,
-                             double interval);
+void BackupTeam(int16_t mode);

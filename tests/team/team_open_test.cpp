@@ -1,4 +1,4 @@
-#include "core/team_open.h"
+#include "team/team_open.h"
 #include "core/team_files.h"
 #include "platform/files/folders.h"
 #include "platform/files/names.h"
@@ -260,37 +260,6 @@ TEST_F(OpenTeamTest, TeamFilesAreFoundInAnyLetterCase) {
                  files::resolve(dataDir() + "Lions.CAR") != dataDir() + "Lions.car");
     EXPECT_EQ(files::dir(dataDir(), "*.car").size(), 1u);
     EXPECT_EQ(frmTeamsOpen->Label1[0].tag(), "Backup 03-01-2024");
-}
-
-TEST(TeamHeaderItems, MinutesPeriodsCareerAndPage) {
-    struct Row {
-        const char* field;
-        bool lengthRule;
-        const char* minutes;
-        const char* periods;  // nullptr: the box keeps its text
-        const char* career;   // nullptr: the box is cleared
-        int page;
-    };
-    const Row rows[] = {
-        {"32~4~ 1~2", true, "32", "4", " 1", 2},  {"32~4~ 1~7", true, "32", "4", " 1", 0},
-        {"32", true, "32", nullptr, nullptr, 0},  {"20~2", true, "20", nullptr, nullptr, 2},
-        {"18~2~~", true, "18", "2", nullptr, 0},  {"18~2~~", false, "18", "2", "", 0},
-        {"32~4~ 0~4", false, "32", "4", " 0", 4}, {"~~~", true, "", "", nullptr, 0},
-    };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(std::string(r.field) + (r.lengthRule ? " team" : " opponent"));
-        const TeamHeaderItems items = parseTeamHeaderItems(r.field, r.lengthRule);
-        EXPECT_EQ(items.minutes, r.minutes);
-        EXPECT_EQ(items.hasPeriods, r.periods != nullptr);
-        if (r.periods) {
-            EXPECT_EQ(items.periods, r.periods);
-        }
-        EXPECT_EQ(items.hasCareer, r.career != nullptr);
-        if (r.career) {
-            EXPECT_EQ(items.career, r.career);
-        }
-        EXPECT_EQ(items.page, r.page);
-    }
 }
 
 TEST_F(OpenTeamTest, CareerTeamShowsTheCareerView) {

@@ -1,12 +1,10 @@
-#include "core/roster_edit.h"
+#include "team/roster_edit.h"
 
-#include "core/stat_state.h"
+#include "core/player_file.h"
 #include "core/team_files.h"
-#include "core/team_save.h"
 #include "core/team_state.h"
 #include "exchange/import_state.h"
 #include "game/frmgames.h"
-#include "platform/files/file_table.h"
 #include "platform/forms/ui_driver.h"
 #include "platform/rt/clock.h"
 #include "platform/rt/numbers.h"
@@ -16,17 +14,14 @@
 #include "shell/report_error.h"
 #include "team/frmopponentsopen.h"
 #include "team/frmteamsopen.h"
+#include "team/team_save.h"
+
+#include <optional>
 
 namespace {
 
 // Failures while the data file is made start the add again; the third one gives up.
 constexpr int kAddAttempts = 3;
-
-// Grid column of the career grid to stat column, and the stat columns a career row keeps.
-constexpr std::array<int, 20> kGridStatColumn = {0,  60, 31, 1,  22, 21, 7,  6, 9,  8,
-                                                 11, 12, 25, 10, 53, 55, 52, 3, 17, 26};
-constexpr std::array<int, kCareerValues> kCareerColumns = {60, 17, 26, 10, 25, 3,  21, 22, 8,
-                                                           9,  31, 1,  7,  6,  53, 55, 52, 11};
 
 // What differs between the team and the opponent editor.
 struct EditSide {
@@ -56,7 +51,7 @@ void replaceItem(forms::ListBox& list, int i, const std::string& text) {
     list.addItem(text, i);
 }
 
-// Step 9.2: the game window's lists and court labels follow a renamed or renumbered player.
+// The game window's lists and court labels follow a renamed or renumbered player.
 void correctGameWindow(const EditSide& s, int e, const std::string& name, const std::string& number) {
     FrmGames& g = frmGames.get();
     const std::string oldName = s.tables.names[e];
@@ -91,23 +86,7 @@ void correctGameWindow(const EditSide& s, int e, const std::string& name, const 
     }
 }
 
-// True when the file opens and holds two lines or more; its first line goes to firstLine.
-bool holdsData(const std::string& path, std::string& firstLine) {
-    try {
-        const int f = files::freeFile();
-        files::open(path, files::Mode::Input, f);
-        FileCloser closer(f);
-        if (files::eof(f)) return false;
-        firstLine = files::lineInput(f);
-        if (files::eof(f)) return false;
-        files::lineInput(f);
-        return true;
-    } catch (const rt::Error&) {
-        return false;
-    }
-}
-
-// Steps 10.1 to 10.4: the new player's data file, asked about where the Part asks.
+// The new player's data file; a file of that number that already holds data is asked about.
 AddResult makePlayerFile(const EditSide& s, const std::string& name) {
     for (int attempt = 1; attempt <= kAddAttempts; ++attempt) {
         try {
@@ -117,21 +96,14 @@ AddResult makePlayerFile(const EditSide& s, const std::string& name) {
             if (importState().ImportConfirm == 1 &&
                 forms::msgBox(confirmAddMessage(name, path), forms::vbOKCancel) == forms::vbCancel)
                 return AddResult::Cancelled;
-            std::string firstLine;
             bool create = true;
-            if (holdsData(path, firstLine)) {
-                const int answer = forms::msgBox(fileExistsMessage(path, name, firstLine),
+            if (const std::optional<std::string> firstLine = playerFileInUse(path)) {
+                const int answer = forms::msgBox(fileExistsMessage(path, name, *firstLine),
                                                  forms::vbYesNoCancel, kFileExistsTitle);
                 if (answer == forms::vbCancel) return AddResult::Cancelled;
                 create = answer == forms::vbYes;
             }
-            if (create) {
-                const int f = files::freeFile();
-                files::open(path, files::Mode::Output, f);
-                FileCloser closer(f);
-                files::print(f, playerFileHeader(s.rosterFile, number, name));
-                files::close(f);
-            }
+            if (create) createPlayerFile(path, playerFileHeader(s.rosterFile, number, name));
             return AddResult::Added;
         } catch (const rt::Error& e) {
             auto n = static_cast<int16_t>(e.number());
@@ -206,13 +178,6 @@ void refuseDuplicate(const EditSide& s) {
     if (s.window.txtName.isShowing() && !prefsCoverTheWindow()) s.window.txtName.setFocus();
 }
 
-std::string reservedName(const std::string& name) {
-    const std::string upper = rt::ucase(name);
-    if (upper == "TEAMS" || upper == "TEAM") return "TEAM";
-    if (upper == "OPPONENTS" || upper == "OPPONENT") return "Opponents";
-    return name;
-}
-
 void editRoster(const EditSide& s) {
     RosterWindow& w = s.window;
     if (s.recordChanged != "Y") {
@@ -223,7 +188,7 @@ void editRoster(const EditSide& s) {
     const int selected = w.lstPlayers.listIndex();
     w.txtName.setText(rt::trim(w.txtName.text()));
     w.txtNumber.setText(rt::trim(w.txtNumber.text()));
-    std::string name = reservedName(w.txtName.text());
+    std::string name = rosterSpelling(w.txtName.text());
     if (s.isTeam && name.empty() && rt::val(w.txtNumber.text()) > 0) name = "Player" + w.txtNumber.text();
     if (name != w.txtName.text()) w.txtName.setText(name);
     if (s.isTeam && name.empty()) {
@@ -277,11 +242,6 @@ void editRoster(const EditSide& s) {
 
 }  // namespace
 
-std::string playerFileHeader(const std::string& rosterFile, int number, const std::string& playerName) {
-    return rosterFile.substr(0, rosterFile.find('.')) + "." + rt::str(number) + "For Player " + playerName +
-           " Last Edited on " + rt::formatDate(rt::Clock::now(), "mm-dd-yyyy");
-}
-
 std::string fileExistsMessage(const std::string& path, const std::string& playerName,
                               const std::string& firstLine) {
     return "The Datafile <" + path + "> for player " + playerName +
@@ -309,17 +269,6 @@ std::string confirmAddMessage(const std::string& playerName, const std::string& 
 std::string opponentDatabaseMissingMessage(const std::string& opponentPath) {
     return "Could not locate the Opponent's Database :" + opponentPath +
            "\r\rPress the Oppnt button or Lineups to find the team database";
-}
-
-std::string careerTextOfGridRow(const std::string& season, const std::array<std::string, 20>& cells) {
-    StatLine& values = stats().StatValues;
-    values.fill(0);
-    for (int c = 1; c < 20; ++c)
-        values[kGridStatColumn[c]] = rt::csng(rt::val(cells[c]));
-    std::array<float, kCareerValues> kept{};
-    for (int i = 0; i < kCareerValues; ++i)
-        kept[i] = values[kCareerColumns[i]];
-    return careerRowText(season, kept);
 }
 
 void EditTeamRoster() {

@@ -1,10 +1,10 @@
 #pragma once
 // The Lions fixture team copied into the test's data folder, and the checks on recorded
 // messages that the team tests share.
-#include "core/team_open.h"
 #include "core/team_state.h"
 #include "platform/testkit/golden.h"
 #include "platform/testkit/program_test.h"
+#include "team/team_open.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,8 @@
-#include "core/team_backup.h"
+#include "team/team_backup.h"
 
+#include "core/backup_record.h"
 #include "core/team_files.h"
 #include "core/team_folder.h"
-#include "core/team_job.h"
-#include "core/team_open.h"
 #include "core/team_state.h"
 #include "game/frmgames.h"
 #include "platform/files/attributes.h"
@@ -21,6 +20,8 @@
 #include "shell/progress.h"
 #include "shell/report_error.h"
 #include "team/frmteamsopen.h"
+#include "team/team_job.h"
+#include "team/team_open.h"
 
 #include <algorithm>
 #include <array>
@@ -53,11 +54,6 @@ struct CopyStopped {};
 struct StartOver {
     int number;
 };
-
-int16_t runningPercent(int done, int total) {
-    if (total <= 0) return 80;
-    return std::min<int16_t>(80, rt::cint(static_cast<double>(done) / total * 80 + 5));
-}
 
 std::string baseOf(const std::string& fileName) {
     const int dot = rt::instr(fileName, ".");
@@ -304,7 +300,7 @@ private:
             cancelPoint();
             ++found;
             copyCounted(file.name, base_ + "." + std::to_string(file.number),
-                        runningPercent(found, rosterLines));
+                        jobPercent(found, rosterLines, 80, 5, 80));
         }
 
         int gameLines = 0;
@@ -321,7 +317,7 @@ private:
                 const std::string name = base_ + kind + std::to_string(k);
                 if (!files::exists(from(name))) continue;
                 ++found;
-                copyCounted(name, name, runningPercent(found, gameLines));
+                copyCounted(name, name, jobPercent(found, gameLines, 80, 5, 80));
             }
         }
 
@@ -332,23 +328,18 @@ private:
         if (restore_)
             copyQuietly(base_ + ".bks", base_ + ".bks", 99);
         else
-            writeBackupRecord(gameLines);
+            writeRecord(gameLines);
         ShowProgress(100, 0, word_ + " complete");
     }
 
-    void writeBackupRecord(int gameLines) {
+    void writeRecord(int gameLines) {
         try {
             const std::string record = base_ + ".bks";
             ShowProgress(99, kCopyPlacement, word_ + from(record));
             const std::string line = backupStatusLine(gameLines, rt::Clock::now(), destination_,
                                                       rt::val(frmAbout->txtBackup.text()));
-            for (const std::string& path : {from(record), to(record)}) {
-                const int number = files::freeFile();
-                files::open(path, files::Mode::Output, number);
-                FileCloser closer(number);
-                files::print(number, line);
-                files::close(number);
-            }
+            for (const std::string& path : {from(record), to(record)})
+                writeBackupRecord(path, line);
             files::setAttr(to(record), files::AttrNormal);
             const std::string today = rt::shortDate(rt::Clock::today());
             sys::saveSetting(kApp, kSection, "LastBackup", today);
@@ -386,14 +377,7 @@ private:
 
 }  // namespace
 
-std::string backupStatusLine(int gameListLines, rt::DateTime moment, const std::string& destination,
-                             double interval) {
-    const int16_t games = rt::cint(gameListLines / 3.0);
-    return rt::str(games) + " games: " + rt::generalDate(moment) + " to " + destination + " next@  " +
-           rt::str(games + (interval == 0 ? 5 : interval));
-}
-
-void BackupTeam(int16_t& mode) {
+void BackupTeam(int16_t mode) {
     TeamState& t = team();
     t.BrowseDir = t.DataDir;
     CurrentFolderKeeper keeper;

@@ -2,6 +2,7 @@
 // What the long whole-team jobs (archive, restore, rename, delete, backup) share: the status
 // window's Cancel request, its status line, the mouse pointer and the replace question.
 // Dialog failures reach the caller (rt::Error, or the test driver's exception).
+#include <cstdint>
 #include <string>
 
 inline constexpr int kBusyPointer = 11;
@@ -10,6 +11,10 @@ inline constexpr int kNormalPointer = 0;
 // Lets pending events run; when the status window's Cancel was pressed asks "Ok to Cancel
 // Backup" (Yes, No), clears the request either way and returns whether the answer was Yes.
 bool cancelConfirmed();
+
+// A running percent for the status window: offset + done / total * scale rounded to a whole
+// number (halves to even), at most cap; an empty total gives the cap.
+int16_t jobPercent(double done, double total, double scale, double offset, int16_t cap);
 
 // The status window's status line.
 void setStatusLine(const std::string& text);

@@ -1,9 +1,7 @@
-#include "core/team_open.h"
+#include "team/team_open.h"
 
-#include "core/archive.h"
-#include "core/roster_edit.h"
+#include "core/backup_record.h"
 #include "core/team_files.h"
-#include "core/team_save.h"
 #include "core/team_state.h"
 #include "platform/files/file_table.h"
 #include "platform/files/paths.h"
@@ -13,13 +11,16 @@
 #include "platform/rt/text.h"
 #include "shell/frmstatus.h"
 #include "shell/mainmenu.h"
+#include "team/archive.h"
 #include "team/frmteamsopen.h"
+#include "team/roster_edit.h"
 #include "team/team_records.h"
+#include "team/team_save.h"
 #include "team/team_window_state.h"
 
 namespace {
 
-// Step 7. A team window still holding another team is unloaded first, so the new team starts
+// A team window still holding another team is unloaded first, so the new team starts
 // from empty tables, an empty player list and boxes at their design values; the game length
 // last typed stays, as it does across teams. Null when the old window refused to close.
 FrmTeamsOpen* freshTeamWindow() {
@@ -83,7 +84,7 @@ void readCareer(const std::string& folder) {
     }
 }
 
-// Step 17: the first player's data file must open.
+// The first player's data file must open; the user is told when it does not.
 void checkFirstPlayerFile(const std::string& folder) {
     TeamState& t = team();
     const std::string path = folder + t.TeamBase + "." + rt::trim(t.PlayerFileNos[3]);
@@ -137,16 +138,11 @@ void showViewLinks(FrmTeamsOpen& w) {
 
 std::string backupRecordLine(const std::string& folder) {
     std::string line = "Never";
-    rt::ResumeNext()([&] {
-        const int f = files::freeFile();
-        files::open(folder + team().TeamBase + ".bks", files::Mode::Input, f);
-        FileCloser closer(f);
-        line = files::lineInput(f);
-    });
+    rt::ResumeNext()([&] { line = readBackupRecord(folder + team().TeamBase + ".bks"); });
     return line;
 }
 
-// Step 13. The boxes' change handlers write the header back as each box fills; the header
+// The header boxes. Their change handlers write the header back as each box fills; the header
 // entries are put back as read afterwards, so an opening alone never rewrites them.
 TeamHeaderItems fillHeaderBoxes(FrmTeamsOpen& w) {
     TeamState& t = team();
@@ -175,7 +171,7 @@ void clearPlayerBoxes(FrmTeamsOpen& w) {
     w.cmbPosition.setText("");
 }
 
-// Step 27: each selection lets the team window fetch that player's photo.
+// Each selection lets the team window fetch that player's photo.
 void fetchAllPhotos(FrmTeamsOpen& w) {
     const int count = w.lstPlayers.listCount();
     for (int i = 1; i <= count; ++i) {
@@ -222,33 +218,6 @@ std::string sampleWelcomeMessage() {
            "on the main menu page.";
 }
 
-TeamHeaderItems parseTeamHeaderItems(const std::string& field, bool lengthRule) {
-    TeamHeaderItems items;
-    std::string rest = field;
-    auto take = [&rest](size_t p) {
-        std::string item = rest.substr(0, p);
-        rest = rest.substr(p + 1);
-        return item;
-    };
-    if (const size_t p = rest.find('~'); p == std::string::npos) {
-        items.minutes = "32";
-    } else {
-        items.minutes = take(p);
-    }
-    if (const size_t p = rest.find('~'); p != std::string::npos) {
-        items.periods = take(p);
-        items.hasPeriods = true;
-    }
-    const size_t p = rest.find('~');
-    if (p != std::string::npos && !(lengthRule && rt::len(rest) < 2)) {
-        items.career = take(p);
-        items.hasCareer = true;
-    }
-    const double page = rt::val(rest.substr(0, rest.find('~')));
-    if (!rest.empty() && page >= 0 && page < 5) items.page = static_cast<int>(page);
-    return items;
-}
-
 void OpenTeamFile(std::string& name, std::string& folder) {
     TeamState& t = team();
     Hourglass pointer;
@@ -292,7 +261,7 @@ void OpenTeamFile(std::string& name, std::string& folder) {
     }
     const TeamHeaderItems items = fillHeaderBoxes(w);
     t.TeamChanged = "n";
-    // The first player is shown by the list selection below (step 17).
+    // The first player is shown by the list selection below.
     rt::ResumeNext step;
     step([&] {
         FrmMainmenu& m = Mainmenu.get();

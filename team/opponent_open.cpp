@@ -1,7 +1,7 @@
-#include "core/opponent_open.h"
+#include "team/opponent_open.h"
 
 #include "core/team_files.h"
-#include "core/team_open.h"
+#include "core/team_folder.h"
 #include "core/team_state.h"
 #include "game/frmgames.h"
 #include "platform/files/file_table.h"
@@ -14,6 +14,7 @@
 #include "platform/rt/text.h"
 #include "shell/frmprefs.h"
 #include "team/frmopponentsopen.h"
+#include "team/team_open.h"
 #include "team/team_records.h"
 
 #include <initializer_list>
@@ -24,8 +25,6 @@ namespace {
 constexpr rt::Color kDarkGrey = 4210752;
 constexpr rt::Color kWhite = 16777215;
 constexpr rt::Color kButtonFace = 0x8000000F;
-
-std::string baseOf(const std::string& name) { return name.substr(0, name.find('.')); }
 
 void resetVisitorSide(FrmGames& g) {
     g.lstOpponent.clear();
@@ -69,29 +68,20 @@ bool openRoster(const std::string& folder, const std::string& name, int fileNumb
     }
     TeamState& t = team();
     t.OppTeamFile = name;
-    t.OppTeamBase = baseOf(name);
+    t.OppTeamBase = teamBaseOf(name);
     t.OppGameFile = t.OppTeamBase + ".GAM";
     t.OppCareerFile = t.OppTeamBase + ".CAR";
     return true;
 }
 
 bool writeNewRoster(const std::string& path) {
-    try {
-        const int f = files::freeFile();
-        files::open(path, files::Mode::Output, f);
-        FileCloser closer(f);
-        files::printNoNewline(f, newTeamFileText("", rt::Clock::today().year()));
-        files::close(f);
-        return true;
-    } catch (const rt::Error&) {
-        return false;
-    }
+    return rt::ResumeNext()([&] { writeNewTeamFile(path, "", rt::Clock::today().year()); });
 }
 
 enum class Found { Opened, Declined, Unreadable };
 
-// Steps 9 and 10 with the creation question. A roster file that exists but does not open is
-// never replaced: the user is told it cannot be read.
+// Finds the roster where it was named, else in the team's folder, and offers to create it. A
+// roster file that exists but does not open is never replaced: the user is told it cannot be read.
 Found findRoster(std::string& name, std::string& folder, int fileNumber, bool& justCreated) {
     TeamState& t = team();
     FrmGames& g = frmGames.get();
@@ -122,7 +112,7 @@ Found findRoster(std::string& name, std::string& folder, int fileNumber, bool& j
     }
 }
 
-// Steps 11 to 13: the roster into the opponent tables, the bench and the opponent's list.
+// The roster into the opponent tables, the bench and the opponent's list.
 void readOpponentRoster(int fileNumber) {
     TeamState& t = team();
     FrmGames& g = frmGames.get();
@@ -152,7 +142,7 @@ void readOpponentRoster(int fileNumber) {
     }
 }
 
-// Step 15: the team name the game window shows; returns entry 1's name.
+// The team name the game window shows; returns entry 1's name.
 std::string settleTeamName(FrmGames& g, FrmOpponentsOpen& o) {
     const std::string name = team().OppPlayerNames[1];
     const bool blank = rt::trim(name).empty();
@@ -169,7 +159,7 @@ std::string settleTeamName(FrmGames& g, FrmOpponentsOpen& o) {
     return text;
 }
 
-// Step 17: the team colour on the opponent window and the game window's visitor side.
+// The team colour on the opponent window and the game window's visitor side.
 void applyTeamColour(FrmGames& g, FrmOpponentsOpen& o) {
     const rt::Color c = o.txtTeamColor.backColor();
     for (forms::Control* control : std::initializer_list<forms::Control*>{
@@ -189,7 +179,7 @@ void applyTeamColour(FrmGames& g, FrmOpponentsOpen& o) {
         g.lblVisitor[i].setForeColor(visitorText);
 }
 
-// Steps 15 to 19. The boxes' change handlers write the header back as they fill; the header
+// The opponent window's header boxes. Their change handlers write the header back as they fill; the header
 // entries are put back as read (with the settled name) afterwards.
 void fillOpponentWindow(FrmGames& g, FrmOpponentsOpen& o) {
     TeamState& t = team();
@@ -216,26 +206,19 @@ void fillOpponentWindow(FrmGames& g, FrmOpponentsOpen& o) {
     step([&] { o.lblTeamStats[0].setCaption(rt::str(t.OppPlayerCount - 2)); });
 }
 
-// Step 21. Returns false when the list is missing or cut short.
+// The opponent's game list into its games list and schedule; false when the list is missing or
+// cut short (the games before stay).
 bool readOpponentGames(FrmGames& g, const std::string& folder) {
     TeamState& t = team();
-    const int f = files::freeFile();
+    bool cutShort = false;
+    std::vector<std::string> summaries;
     try {
-        files::open(folder + t.OppGameFile, files::Mode::Input, f);
+        summaries = readGameSummaries(folder + t.OppGameFile, cutShort);
     } catch (const rt::Error&) {
         return false;
     }
-    FileCloser closer(f);
     int j = 0;
-    while (!files::eof(f)) {
-        const std::string summary = files::lineInput(f);
-        for (int i = 0; i < 2; ++i) {
-            if (files::eof(f)) {
-                forms::msgBox("Problem with file " + t.OppDataDir + t.OppGameFile, forms::vbOKOnly);
-                return false;
-            }
-            files::lineInput(f);
-        }
+    for (const std::string& summary : summaries) {
         ++j;
         const std::string opponent = rosterSubField(rt::field(summary, "|", 2), 1);
         g.lstOpponentGames.addItem(std::to_string(j) + ": " + opponent);
@@ -246,6 +229,10 @@ bool readOpponentGames(FrmGames& g, const std::string& folder) {
         row[2] = rt::field(summary, "|", 4);
         row[4] = rt::field(summary, "|", 5);
         row[5] = rt::field(summary, "|", 6);
+    }
+    if (cutShort) {
+        forms::msgBox("Problem with file " + t.OppDataDir + t.OppGameFile, forms::vbOKOnly);
+        return false;
     }
     t.OppLastGameNo = static_cast<int16_t>(j);
     return true;
