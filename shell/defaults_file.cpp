@@ -26,12 +26,6 @@ private:
     int number_;
 };
 
-std::string trimSlash(std::string text) {
-    while (text.size() > 1 && (text.back() == '/' || text.back() == '\\'))
-        text.pop_back();
-    return text;
-}
-
 }  // namespace
 
 DefaultsValues readDefaultsFile(const std::string& path) {
@@ -44,9 +38,9 @@ DefaultsValues readDefaultsFile(const std::string& path) {
     if (lines.size() < kRequiredLines) rt::raise(rt::ErrInputPastEnd);
 
     DefaultsValues v;
-    v.textColor = rt::cint(rt::val(lines[0]));
-    v.backColor = rt::cint(rt::val(lines[1]));
-    v.headerColor = rt::cint(rt::val(lines[2]));
+    v.textColor = rt::val(lines[0]);
+    v.backColor = rt::val(lines[1]);
+    v.headerColor = rt::val(lines[2]);
     v.top = rt::val(lines[3]);
     v.left = rt::val(lines[4]);
     v.height = rt::val(lines[5]);
@@ -59,12 +53,12 @@ DefaultsValues readDefaultsFile(const std::string& path) {
     v.startupPath = isSiblingProductFolder(lines[12], false) ? "C:\\RIDAZI" : lines[12];
     v.statCheck = lines[13];
     v.savePlayer = lines[14];
-    v.showNumber = lines[15];
-    v.leagueA = lines[16];
+    v.hoverHelp = lines[15];
+    v.gameMode = lines[16];
     const auto optionalLine = [&](size_t k) {
         return k < lines.size() ? std::optional<std::string>(lines[k]) : std::nullopt;
     };
-    v.opponent = optionalLine(17);
+    v.showNumber = optionalLine(17);
     v.driveUserId = optionalLine(18);
     v.driveShowAll = optionalLine(19);
     v.autoWebPost = optionalLine(20);
@@ -88,9 +82,9 @@ std::string defaultsFileText(const DefaultsValues& v) {
         v.startupPath,
         v.statCheck,
         v.savePlayer,
-        v.showNumber,
-        v.leagueA,
-        v.opponent.value_or(""),
+        v.hoverHelp,
+        v.gameMode,
+        v.showNumber.value_or(""),
         v.driveUserId.value_or(""),
         v.driveShowAll.value_or(""),
         v.autoWebPost.value_or(""),
@@ -109,10 +103,11 @@ bool isSiblingProductFolder(const std::string& folder, bool withKorvin) {
     // A Windows text compares as written (C:\PLANNER\ with its backslash is no sibling); a native
     // folder compares with where those folders map to.
     const bool windowsText = folder.find('\\') != std::string::npos || folder.find(':') != std::string::npos;
-    const std::string mine = rt::ucase(windowsText ? folder : trimSlash(folder));
+    const std::string mine = rt::ucase(windowsText ? folder : files::withoutTrailingSlash(folder));
     for (const char* sibling : {"C:\\PLANNER", "C:\\KORVIN", "C:\\RORARUVE"}) {
         if (!withKorvin && std::string(sibling) == "C:\\KORVIN") continue;
-        const std::string other = windowsText ? std::string(sibling) : trimSlash(files::mapPath(sibling));
+        const std::string other =
+            windowsText ? std::string(sibling) : files::withoutTrailingSlash(files::mapPath(sibling));
         if (mine == rt::ucase(other)) return true;
     }
     return false;

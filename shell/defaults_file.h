@@ -1,18 +1,18 @@
 #pragma once
 // defaults.inf: the settings one run leaves for the next, one value a line (21 lines, CR LF).
-// readDefaultsFile raises the file layer's error when the file cannot be opened, 62 when it has
-// fewer than 17 lines and 6 when a colour does not fit a 16-bit integer; the writer raises as
-// writeFileAtomic does. Both sides give lines 16 to 18 the writer's meaning.
-#include <cstdint>
+// readDefaultsFile raises the file layer's error when the file cannot be opened and 62 when it
+// has fewer than 17 lines. The colours stay numbers here: the start-up turns them into 16-bit
+// integers (error 6 when too large) only after it has applied the lines that follow them. The
+// writer raises as writeFileAtomic does.
 #include <optional>
 #include <string>
 
 inline constexpr const char* kDefaultsFileName = "defaults.inf";
 
 struct DefaultsValues {
-    int16_t textColor = 1;  // lines 1-3
-    int16_t backColor = 3;
-    int16_t headerColor = 1;
+    double textColor = 1;  // lines 1-3
+    double backColor = 3;
+    double headerColor = 1;
     double top = 10;  // lines 4-7, twips
     double left = 10;
     double height = 0;
@@ -25,9 +25,9 @@ struct DefaultsValues {
     std::string startupPath;                 // 13
     std::string statCheck = "-1";            // 14: frmStatus.lblStatCheck
     std::string savePlayer = "-1";           // 15: frmStatus.lblSavePlayer
-    std::string showNumber = "0";            // 16: frmStatus.lblShowNumber
-    std::string leagueA;                     // 17: frmStatus.lblLeagueA
-    std::optional<std::string> opponent;     // 18: frmStatus.lblOpponent
+    std::string hoverHelp;                   // 16: "0" switches the toolbar's hover help off
+    std::string gameMode;                    // 17: frmStatus.lblGameMode
+    std::optional<std::string> showNumber;   // 18: frmStatus.lblShowNumber
     std::optional<std::string> driveUserId;  // 19-21: only when the file has them
     std::optional<std::string> driveShowAll;
     std::optional<std::string> autoWebPost;

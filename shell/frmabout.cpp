@@ -232,11 +232,16 @@ void FrmAbout::cmbSites_Click() {
     }
     const std::string site = cmbSites.text();
     std::string& programDir = stats().ProgramDir;
-    if (programDir.empty() || namesDefaultProgramFolder(programDir))
-        programDir = files::withTrailingSlash(files::resolve(files::mapPath("c:\\ridazi")));
+    // The site name is looked for in the program folder's name as the user knows it: c:\ridazi
+    // for the usual folder, whatever it maps to here.
+    std::string programDirName = programDir;
+    if (programDir.empty() || namesDefaultProgramFolder(programDir)) {
+        programDirName = "c:\\ridazi";
+        programDir = files::withTrailingSlash(files::resolve(files::mapPath(programDirName)));
+    }
     // A name that is not a plain folder name never reaches a path.
     if (site.empty() || site == kAddSite || !isPlainSiteName(site)) return;
-    if (programDir.find(site) == std::string::npos) step([&] { files::mkdir(programDir + site, true); });
+    if (programDirName.find(site) == std::string::npos) step([&] { files::mkdir(programDir + site, true); });
     team().DataDir = programDir + site + "/";
     shell().MultiSiteName = site;
     shell().ConsoleSiteName = site;

@@ -1,6 +1,7 @@
 // The opening window's commands, its user's guides panel and its hover hints.
 #include "console/console_state.h"
 #include "core/team_state.h"
+#include "platform/forms/form_ref.h"
 #include "platform/forms/ui_driver.h"
 #include "platform/rt/error.h"
 #include "shell/frmabout.h"
@@ -14,12 +15,6 @@ namespace {
 constexpr const char* kConsoleWarning =
     "The Brisktally scorer is still running.  If you exit now you will lose any work you added in the "
     "Brisktally that has not be posted with the [END GAME] button\r\rAre You Sure You Want To Exit Now?";
-
-// Windows of later work are reached by name, so the shell runs before they exist.
-forms::Form* windowNamed(const char* name) {
-    forms::FormRefBase* ref = forms::findFormRef(name);
-    return ref ? &ref->form() : nullptr;
-}
 
 bool teamWindowOpen() {
     FrmMainmenu& main = Mainmenu.get();
@@ -95,7 +90,7 @@ void FrmAbout::cmdOpenPrevious_Click(int index) {
 void FrmAbout::cmdPracticePlan_Click(int index) {
     FrmMainmenu& main = Mainmenu.get();
     main.lblForm.setCaption("Planner");
-    if (forms::Form* planner = windowNamed("frmPlanner")) {
+    if (forms::Form* planner = forms::formNamed("frmPlanner")) {
         if (planner->windowState() == forms::vbMinimized) {
             planner->setWindowState(forms::vbNormal);
         } else {
@@ -108,14 +103,19 @@ void FrmAbout::cmdPracticePlan_Click(int index) {
 }
 
 void FrmAbout::cmdBrisktally_Click() {
+    // Without the console the command would only leave marks (a running console, the console as
+    // the last thing opened) that the exit and the next start act on.
+    if (!forms::findFormRef("frmScoreboardController")) return;
     rt::ResumeNext step;
     consoleState().ConsoleActive = 1;
+    shell().SubBarState = -1;
+    step([] { forms::formNamed("frmWebPost"); });
     shell().SubBarState = 0;
     lblStatusLine.setCaption("Loading Brisktally..");
     forms::Form* console = nullptr;
     step([&] {
-        console = windowNamed("frmScoreboardController");
-        if (console) console->show();
+        console = forms::formNamed("frmScoreboardController");
+        console->show();
     });
     if (cmdBrisktally.tag() == "cancel") {
         cmdBrisktally.setTag("");

@@ -24,14 +24,25 @@
 namespace {
 
 constexpr const char* kBrisktally = "Brisktally";
+constexpr const char* kFirstRunTitle = "ZarvoStats Initial Startup ";
+
+// The first-run question for the start folder and the program's file name.
+std::string firstRunMessage(const std::string& startFolder, const std::string& exeName) {
+    return "Problem locating your defaults file. Your Current Directory is " + startFolder +
+           "\r\rIf this is not your " + exeName + " program dir then <Cancel> now\r" + std::string(65, '_') +
+           "\rMake an icon containing the following information \r\r"
+           "From the Program Manager select <File><New><Program Item>\rsample:  Filename = " +
+           exeName + " \r         Working directory = C:\\RIDAZI";
+}
+
+// The notice shown when a late start-up step fails.
+std::string accountControlNotice() {
+    return "Attention Vista and Windows 7, 8, 10 users.  Turn off User Account Controls prior to running "
+           "this "
+           "software for the first time.\r\rSee instructions in the vista.txt document";
+}
 
 int twips(double value) { return static_cast<int>(std::lround(value)); }
-
-std::string stripSlash(std::string folder) {
-    while (folder.size() > 1 && folder.back() == '/')
-        folder.pop_back();
-    return folder;
-}
 
 void place(const MainPlacement& p) { Mainmenu->move(p.left, p.top, p.width, p.height); }
 
@@ -40,18 +51,19 @@ MainPlacement currentPlacement() {
     return {m.top(), m.left(), m.height(), m.width()};
 }
 
-// Lines 13 to 18 of the file, or the first-run values, go onto their controls (step 14).
+// The captions the defaults file (or the first run) gives the main and status windows.
 void applySettings(const DefaultsValues& v) {
     Mainmenu->menuSound.setCaption(v.soundCaption);
     FrmStatus& s = frmStatus.get();
     s.lblStatCheck.setCaption(v.statCheck);
-    s.lblLeagueA.setCaption(v.leagueA);
+    s.lblGameMode.setCaption(v.gameMode);
     Mainmenu->menuPath.setCaption(v.startupPath);
     s.lblSavePlayer.setCaption(v.savePlayer);
-    s.lblShowNumber.setCaption(v.showNumber);
-    s.lblOpponent.setCaption(v.opponent.value_or(""));
+    s.lblShowNumber.setCaption(v.showNumber.value_or(""));
 }
 
+// The file's values in the order the file gives them; a colour too large for the program raises
+// only after the lines before it took effect.
 void applyFile(const DefaultsValues& v) {
     ShellState& sh = shell();
     TeamState& t = team();
@@ -65,9 +77,9 @@ void applyFile(const DefaultsValues& v) {
     if (v.driveUserId) sh.DriveUserId = *v.driveUserId;
     if (v.driveShowAll) sh.DriveShowAll = *v.driveShowAll;
     if (v.autoWebPost) sh.AutoWebPost = *v.autoWebPost;
-    sh.DialogTextColor = v.textColor;
-    sh.DialogBackColor = v.backColor;
-    sh.FormHeaderColor = v.headerColor;
+    sh.DialogTextColor = rt::cint(v.textColor);
+    sh.DialogBackColor = rt::cint(v.backColor);
+    sh.FormHeaderColor = rt::cint(v.headerColor);
 }
 
 // No readable defaults file: first-run values and the question whose Cancel ends the program.
@@ -80,22 +92,21 @@ bool firstRun(DefaultsValues& v, const std::string& startFolder) {
     sh.FormHeaderColor = 1;
     sh.PlaybookName = "plays";
     v = DefaultsValues{};
-    v.startupPath = startFolder;
-    v.leagueA = "";
-    v.opponent = std::nullopt;
+    v.startupPath = files::withoutTrailingSlash(startFolder);
+    v.showNumber = "0";
     Mainmenu->menuSound.setChecked(true);
     place(firstRunPlacement(forms::screen().width(), forms::screen().height()));
     frmStatus->lblStatusLine.setCaption("Please make a selection using mouse or by pressing the <ALT> key");
     Mainmenu->show();
-    if (forms::msgBox(firstRunMessage(startFolder, forms::app().exeName), forms::vbOKCancel,
-                      kFirstRunTitle) == forms::vbCancel) {
+    if (forms::msgBox(firstRunMessage(files::withoutTrailingSlash(startFolder), forms::app().exeName),
+                      forms::vbOKCancel, kFirstRunTitle) == forms::vbCancel) {
         forms::endProgram();
         return false;
     }
     return true;
 }
 
-// Steps 15 to 17: the start-up path must be a folder; it becomes the current folder.
+// The start-up path must be a folder; it becomes the data folder.
 void enterDataFolder(const std::string& startFolder) {
     TeamState& t = team();
     std::string path = Mainmenu->menuPath.caption();
@@ -106,7 +117,7 @@ void enterDataFolder(const std::string& startFolder) {
         t.DataDir = folder;
     } catch (const rt::Error&) {
         forms::msgBox("Your startup directory " + path + " is invalid", forms::vbOKOnly);
-        Mainmenu->menuPath.setCaption(stripSlash(startFolder));
+        Mainmenu->menuPath.setCaption(files::withoutTrailingSlash(startFolder));
         t.DataDir = startFolder;
         rt::ResumeNext()([&] { files::chdir(startFolder); });
     }
@@ -171,6 +182,7 @@ void InitProgram() {
     enterDataFolder(startFolder);
     sh.StartupRecentTeam1 = t.RecentTeam1;
     sh.StartupRecentTeam2 = t.RecentTeam2;
+    if (rt::trim(v.hoverHelp) == "0") Mainmenu->Help3D1.setValue(false);
 
     // From here a failing step shows the account-control notice and the next one runs.
     const auto late = [](auto&& stepBody) {
@@ -238,20 +250,6 @@ std::pair<std::string, std::string> splitCommandLine(const std::string& commandL
         rest = rest.substr(p + 1);
     }
     return {folder, rest};
-}
-
-std::string firstRunMessage(const std::string& startFolder, const std::string& exeName) {
-    return "Problem locating your defaults file. Your Current Directory is " + startFolder +
-           "\r\rIf this is not your " + exeName + " program dir then <Cancel> now\r" + std::string(65, '_') +
-           "\rMake an icon containing the following information \r\r"
-           "From the Program Manager select <File><New><Program Item>\rsample:  Filename = " +
-           exeName + " \r         Working directory = C:\\RIDAZI";
-}
-
-std::string accountControlNotice() {
-    return "Attention Vista and Windows 7, 8, 10 users.  Turn off User Account Controls prior to running "
-           "this "
-           "software for the first time.\r\rSee instructions in the vista.txt document";
 }
 
 std::string startupFolder(const std::string& startupPath) {

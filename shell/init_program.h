@@ -27,10 +27,5 @@ MainPlacement fitToScreen(MainPlacement p, int screenWidth, int screenHeight);
 // begins with one; the text is used unchanged.
 std::pair<std::string, std::string> splitCommandLine(const std::string& commandLine);
 
-// The first-run question's text for the start folder and the program's file name.
-std::string firstRunMessage(const std::string& startFolder, const std::string& exeName);
-inline constexpr const char* kFirstRunTitle = "ZarvoStats Initial Startup ";
-// The notice shown when a late start-up step fails.
-std::string accountControlNotice();
 // The start-up path as a native folder ending in '/': C:\RIDAZI is the data folder.
 std::string startupFolder(const std::string& startupPath);

@@ -61,6 +61,7 @@ FrmMainmenu::FrmMainmenu() : forms::Form(Name) {
     OpenFileList2.setCaption("2: ");
     menuFileSep4.setCaption("-");
     menuExit.setCaption("E&xit");
+    menuExit.setShortcut("Ctrl+X");
     hang({&menuNew,        &menuOpenFile,   &menuClose,      &menuFileSep1,   &mnuRename,      &menuCopy,
           &mnuArchiveTeam, &menuBackupA[0], &menuBackupA[1], &menuBackupA[2], &menuBackupA[3], &mnuCloud,
           &menuDelete,     &menuFileSep2,   &mnuOpenPlanner, &mnuPrintMenu,   &menuFileSep3,   &OpenFileList,
@@ -89,6 +90,7 @@ FrmMainmenu::FrmMainmenu() : forms::Form(Name) {
     menuUtilities.setCaption("&Utilities");
     mnuPlanner.setCaption("Zarvo Scheduler");
     menuCalc.setCaption("&Calculator");
+    menuCalc.setShortcut("Ctrl+C");
     menuSound.setCaption("&Sound On");
     menuStartPath.setCaption("Set Start Up &Path");
     hang({&mnuPlanner, &menuCalc, &menuSound, &menuStartPath}, menuUtilities);
@@ -107,7 +109,7 @@ FrmMainmenu::FrmMainmenu() : forms::Form(Name) {
         entry.setCaption(caption);
         entry.setParentMenu(&menuWindow);
         // The windows themselves show their entries while they are open.
-        entry.setVisible(i == 4);
+        entry.setVisible(false);
     }
     menuChangeWindow[2].setShortcut("Ctrl+F5");
     menuWindowSep.setCaption("-");

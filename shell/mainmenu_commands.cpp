@@ -44,12 +44,6 @@ std::string supportSetting(const char* key, const char* fallback) {
     return sys::getSetting("KVLR6", "Support", key, fallback);
 }
 
-// A loaded or loadable window by name; nullptr while that window is not part of the program.
-forms::Form* windowNamed(const char* name) {
-    forms::FormRefBase* ref = forms::findFormRef(name);
-    return ref ? &ref->form() : nullptr;
-}
-
 }  // namespace
 
 std::string technicalSupportText() {
@@ -170,7 +164,7 @@ void FrmMainmenu::mnuCopyPaste_Click(int index) {
 
 void FrmMainmenu::menuText_Click(int) {
     if (!teamIsOpen()) return;
-    if (forms::Form* viewer = windowNamed("frmListbox")) viewer->show();
+    if (forms::Form* viewer = forms::formNamed("frmListbox")) viewer->show();
 }
 
 void FrmMainmenu::menuTechnical_Click() {
@@ -178,11 +172,11 @@ void FrmMainmenu::menuTechnical_Click() {
 }
 
 void FrmMainmenu::menuCalc_Click() {
-    if (forms::Form* calc = windowNamed("frmCalc")) calc->show();
+    if (forms::Form* calc = forms::formNamed("frmCalc")) calc->show();
 }
 
 void FrmMainmenu::mnuPlanner_Click() {
-    if (forms::Form* planner = windowNamed("frmPlanner")) {
+    if (forms::Form* planner = forms::formNamed("frmPlanner")) {
         planner->show();
         planner->setFocus();
     }

@@ -19,6 +19,12 @@
 
 namespace {
 
+constexpr const char* kSaveQuestionTitle = " Save Team Changes First ";
+
+std::string saveQuestionText(const std::string& teamFile) {
+    return "The team " + teamFile + " has changes that are not saved.\r\rSave them before you exit?";
+}
+
 bool rosterUnsaved() {
     const TeamState& t = team();
     return t.TeamChanged == "Y" || (frmTeamsOpen.isLoaded() && t.PlayerRecordChanged == "Y");
@@ -111,15 +117,12 @@ DefaultsValues currentDefaults() {
     v.startupPath = m.menuPath.caption();
     v.statCheck = s.lblStatCheck.caption();
     v.savePlayer = s.lblSavePlayer.caption();
+    // Lines 16 to 18 carry what the start-up reads back from them.
+    v.hoverHelp = m.Help3D1.value() ? "-1" : "0";
+    v.gameMode = s.lblGameMode.caption();
     v.showNumber = s.lblShowNumber.caption();
-    v.leagueA = s.lblLeagueA.caption();
-    v.opponent = s.lblOpponent.caption();
     v.driveUserId = sh.DriveUserId;
     v.driveShowAll = sh.DriveShowAll;
     v.autoWebPost = sh.AutoWebPost;
     return v;
-}
-
-std::string saveQuestionText(const std::string& teamFile) {
-    return "The team " + teamFile + " has changes that are not saved.\r\rSave them before you exit?";
 }

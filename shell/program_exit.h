@@ -11,6 +11,3 @@ bool ExitProgram();
 
 // The values the exit writes into defaults.inf, read from the program's windows and state.
 DefaultsValues currentDefaults();
-
-std::string saveQuestionText(const std::string& teamFile);
-inline constexpr const char* kSaveQuestionTitle = " Save Team Changes First ";

@@ -201,9 +201,8 @@ void FrmMainmenu::menuAbout_Click() {
 void FrmMainmenu::menuChangeWindow_Click(int index) {
     const std::string name = windowListTarget(index);
     if (name.empty()) return;
-    forms::FormRefBase* ref = forms::findFormRef(name);
-    if (!ref) return;
-    forms::Form& w = ref->form();
-    w.setWindowState(index == 3 ? forms::vbMaximized : forms::vbNormal);
-    w.setFocus();
+    forms::Form* w = forms::formNamed(name);
+    if (!w) return;
+    w->setWindowState(index == 3 ? forms::vbMaximized : forms::vbNormal);
+    w->setFocus();
 }

@@ -51,6 +51,13 @@ std::string withTrailingSlash(std::string_view folder) {
     return out;
 }
 
+std::string withoutTrailingSlash(std::string_view folder) {
+    std::string out(folder);
+    while (out.size() > 1 && (out.back() == '/' || out.back() == '\\'))
+        out.pop_back();
+    return out;
+}
+
 std::string defaultDataDir() {
     const char* v = std::getenv("TAVRIX_DATA_DIR");
     if (v && *v) return withTrailingSlash(v);

@@ -19,6 +19,8 @@ std::pair<std::string, std::string> splitAtLastSeparator(std::string_view path);
 
 // The folder with a trailing '/' (a trailing '\' turns into '/'); "" stays "".
 std::string withTrailingSlash(std::string_view folder);
+// The folder as the system reports it: no trailing '/' or '\' except a lone root "/".
+std::string withoutTrailingSlash(std::string_view folder);
 
 // $TAVRIX_DATA_DIR when set, else the data root's RIDAZI folder.
 std::string defaultDataDir();

@@ -174,11 +174,13 @@ bool Form::tabFrom(Control* from, bool backwards) {
 }
 
 bool Form::handleDialogKey(Control* focused, int keyCode, int shift) {
+    // The Default and Cancel buttons take their keys even when hidden: a hidden Cancel button is
+    // how a window lets Escape close it without showing a button.
     auto button = [&](bool (CommandButton::*flag)() const) -> Control* {
         Control* found = nullptr;
         forEachControl([&](Control& c) {
             auto* b = dynamic_cast<CommandButton*>(&c);
-            if (!found && b && (b->*flag)() && c.acceptsUser()) found = &c;
+            if (!found && b && (b->*flag)() && c.isEnabledInTree() && isLoaded()) found = &c;
         });
         return found;
     };

@@ -71,6 +71,9 @@ std::vector<Form*> loadedForms();
 Form* findLoadedForm(std::string_view name);
 // A named FormRef, loaded or not, or nullptr.
 FormRefBase* findFormRef(std::string_view name);
+// The program's window of that name, loaded first; nullptr when the program has no such window
+// (windows of later work are reached by name, so their callers run before they exist).
+Form* formNamed(std::string_view name);
 // The shell's exit: unloads the given windows first, in that order, then every other window in
 // reverse load order, each with QueryUnload/Unload (unloadMode vbAppWindows). Stops and returns
 // false when a window cancels.

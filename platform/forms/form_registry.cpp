@@ -110,6 +110,11 @@ FormRefBase* findFormRef(std::string_view name) {
     return nullptr;
 }
 
+Form* formNamed(std::string_view name) {
+    FormRefBase* ref = findFormRef(name);
+    return ref ? &ref->form() : nullptr;
+}
+
 bool unloadAll(const std::vector<Form*>& firstOrder) {
     detail::EntryScope scope(false);
     auto stillLoaded = [](Form* f) {

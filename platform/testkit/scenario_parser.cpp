@@ -136,12 +136,16 @@ std::string Parser::substitute(std::string_view text) const {
             continue;
         }
         const std::size_t close = text.find('}', i);
-        const std::string_view name = text.substr(i + 2, close == std::string_view::npos ? 0 : close - i - 2);
+        std::string_view name = text.substr(i + 2, close == std::string_view::npos ? 0 : close - i - 2);
+        // As in the shell, "%/" drops the trailing '/': the folder as the system reports it.
+        const bool bare = name.ends_with("%/");
+        if (bare) name.remove_suffix(2);
         if (close == std::string_view::npos || (name != "DATA" && name != "PROGRAM"))
             fail("unknown substitution \"" +
                  std::string(text.substr(i, close == std::string_view::npos ? 2 : close - i + 1)) +
-                 "\" (only ${DATA} and ${PROGRAM})");
-        out += name == "DATA" ? subst_.data : subst_.program;
+                 "\" (only ${DATA} and ${PROGRAM}, with or without %/)");
+        const std::string& folder = name == "DATA" ? subst_.data : subst_.program;
+        out += bare ? folder.substr(0, folder.size() - 1) : folder;
         i = close + 1;
         // The folders end in '/': "${DATA}/x" means "${DATA}x".
         if (!out.empty() && out.back() == '/' && i < text.size() && text[i] == '/') ++i;

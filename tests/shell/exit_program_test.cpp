@@ -39,8 +39,8 @@ TEST_F(ExitTest, DefaultsComeBackUnchangedAfterARestart) {
                                                   {10, "&Sound Off"},
                                                   {12, "drills"},
                                                   {14, "0"},
-                                                  {16, "-1"},
-                                                  {17, "L"},
+                                                  {16, "0"},
+                                                  {17, "-1"},
                                                   {18, "0"},
                                                   {19, "coach7"},
                                                   {20, "1"},
@@ -77,8 +77,8 @@ TEST_P(SaveQuestionTest, UnsavedRosterIsSavedDroppedOrKeepsTheProgramRunning) {
     driver().answerMsgBox(c.answer);
     chooseExit();
     const testkit::MsgBoxRecord& m = nextMessage();
-    EXPECT_EQ(m.prompt, saveQuestionText("Lions.tm"));
-    EXPECT_EQ(m.title, kSaveQuestionTitle);
+    EXPECT_EQ(m.prompt, "The team Lions.tm has changes that are not saved.\r\rSave them before you exit?");
+    EXPECT_EQ(m.title, " Save Team Changes First ");
     EXPECT_EQ(m.flags, forms::vbYesNoCancel | forms::vbQuestion);
     const std::string after = testkit::readBytes(dataDir() + "Lions.tm");
     EXPECT_EQ(after.find(c.playerEdit ? "Alan Quick" : "Tigers|") != std::string::npos, c.saved) << after;
@@ -107,7 +107,7 @@ TEST_F(ExitTest, ClosingTheMainWindowAsksLikeExit) {
     frmTeamsOpen->txtTeam.setText("Tigers");
     driver().answerMsgBox(forms::vbYes);
     Mainmenu->userClose();
-    EXPECT_EQ(nextMessage().title, kSaveQuestionTitle);
+    EXPECT_EQ(nextMessage().title, " Save Team Changes First ");
     EXPECT_NE(testkit::readBytes(dataDir() + "Lions.tm").find("Tigers|"), std::string::npos);
     EXPECT_TRUE(ended());
 }

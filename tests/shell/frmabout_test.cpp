@@ -1,6 +1,7 @@
 #include "shell/frmabout.h"
 
 #include "console/console_state.h"
+#include "console_stand_in.h"
 #include "core/stat_state.h"
 #include "core/team_state.h"
 #include "platform/files/file_table.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -204,6 +206,27 @@ TEST_F(SiteList, AddingASiteRewritesTheFileAndMovesTheDataFolder) {
     EXPECT_EQ(shell().ConsoleSiteName, "North");
 }
 
+TEST_F(SiteList, ASiteNamedInTheProgramFolderNameMakesNoFolderButStillSetsTheDataFolder) {
+    struct Row {
+        int entry;
+        std::string site;
+        bool folderMade;  // the site name is looked for in c:\ridazi, minding letter case
+    };
+    writeSites("ridazi\r\nRidazi\r\ndazi\r\n");
+    listed();
+    for (const Row& r : std::vector<Row>{{0, "ridazi", false}, {1, "Ridazi", true}, {2, "dazi", false}}) {
+        stats().ProgramDir = dataDir();  // the usual program folder, c:\ridazi
+        ASSERT_TRUE(frmAbout->cmbSites.userSelect(r.entry));
+        std::vector<std::string> made;
+        for (const auto& entry : std::filesystem::directory_iterator(dataDir()))
+            if (entry.is_directory()) made.push_back(entry.path().filename().string());
+        EXPECT_EQ(made, r.folderMade ? std::vector<std::string>{r.site} : std::vector<std::string>{})
+            << r.site;
+        EXPECT_EQ(team().DataDir, dataDir() + r.site + "/") << r.site;
+        if (r.folderMade) std::filesystem::remove(dataDir() + r.site);
+    }
+}
+
 TEST_F(SiteList, ASiteNameThatIsNoPlainFolderNameNeverBecomesAFolder) {
     writeSites("../escape\r\nsub/dir\r\nok\r\n");
     team().DataDir = "unchanged/";
@@ -326,10 +349,12 @@ struct ConsoleCase {
 class BrisktallyCommand : public OpeningCommands, public ::testing::WithParamInterface<ConsoleCase> {};
 
 TEST_P(BrisktallyCommand, MarksTheConsoleForTheNextStartOnlyWithTheAutoOption) {
+    ConsoleStandIn console;
     team().RecentTeam1 = "lions.tm";
     FrmAbout& w = shown();
     w.chkAutoLoad[2].setValue(GetParam().autoOption);
     ASSERT_TRUE(w.cmdBrisktally.userClick());
+    EXPECT_TRUE(console.loaded() && console.loaded()->visible());
     EXPECT_EQ(consoleState().ConsoleActive, 1);
     EXPECT_EQ(team().RecentTeam1, GetParam().recentAfter);
     EXPECT_EQ(w.lblStatusLine.caption(), "Loading Brisktally..");
@@ -340,7 +365,21 @@ INSTANTIATE_TEST_SUITE_P(Options, BrisktallyCommand,
                                            ConsoleCase{"AutoOff", 0, "lions.tm"}),
                          [](const auto& row) { return std::string(row.param.name); });
 
+TEST_F(OpeningCommands, WithoutTheConsoleBrisktallyLeavesNoMarkForTheExitOrTheNextStart) {
+    team().RecentTeam1 = "lions.tm";
+    FrmAbout& w = shown();
+    w.chkAutoLoad[2].setValue(1);
+    const std::string status = w.lblStatusLine.caption();
+    ASSERT_TRUE(w.cmdBrisktally.userClick());
+    EXPECT_EQ(consoleState().ConsoleActive, 0);
+    EXPECT_EQ(shell().SubBarState, 0);
+    EXPECT_EQ(team().RecentTeam1, "lions.tm");
+    EXPECT_EQ(w.cmdOpenPrevious[1].caption(), "Open Previous Team");
+    EXPECT_EQ(w.lblStatusLine.caption(), status);
+}
+
 TEST_F(OpeningCommands, PreviousTeamOpensTheConsoleWhenItWasLastOpened) {
+    ConsoleStandIn console;
     team().RecentTeam1 = "Brisktally";
     FrmAbout& w = shown();
     ASSERT_TRUE(w.cmdOpenPrevious[3].userClick());
@@ -357,6 +396,13 @@ TEST_F(OpeningCommands, ExitWhileTheConsoleRunsAsksAndCancelKeepsTheProgram) {
     EXPECT_EQ(driver().messages()[0].title, "Brisktally Warning");
     EXPECT_EQ(driver().messages()[0].flags & 7, forms::vbOKCancel);
     EXPECT_TRUE(frmAbout.isLoaded());
+    EXPECT_TRUE(Mainmenu.isLoaded());
+}
+
+TEST_F(OpeningCommands, EscapeUnloadsTheWindow) {
+    FrmAbout& w = shown();
+    ASSERT_TRUE(w.userKey(forms::vbKeyEscape));
+    EXPECT_FALSE(frmAbout.isLoaded());
     EXPECT_TRUE(Mainmenu.isLoaded());
 }
 

@@ -38,6 +38,16 @@ TEST_F(MainmenuTest, StartsInTheNoTeamOpenState) {
     EXPECT_FALSE(main.Help3D1.value());
 }
 
+TEST_F(MainmenuTest, MenuShortcutsAndAWindowMenuOfOpenWindowsOnly) {
+    FrmMainmenu& main = Mainmenu.get();
+    EXPECT_EQ(main.menuExit.shortcut(), "Ctrl+X");
+    EXPECT_EQ(main.menuCalc.shortcut(), "Ctrl+C");
+    EXPECT_EQ(main.menuChangeWindow[2].shortcut(), "Ctrl+F5");
+    // No window is open yet, so the Window menu names none of them.
+    for (int i : {1, 2, 3, 4, 7})
+        EXPECT_FALSE(main.menuChangeWindow[i].visible()) << main.menuChangeWindow[i].caption();
+}
+
 TEST_F(MainmenuTest, TheTeamCaptionFollowsTheSiteFamily) {
     EXPECT_EQ(mainmenuTeamCaption("C:/RIDAZI/Lions.tm"), "ZarvoStats : C:/RIDAZI/Lions.tm");
     shell().SiteFamily = 2;

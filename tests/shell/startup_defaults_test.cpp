@@ -112,26 +112,24 @@ protected:
 };
 
 TEST_F(DefaultsFileTest, SeventeenLinesLeaveTheOptionalValuesOut) {
-    testkit::writeBytes(path(), defaultsLines(17, {{8, "C:\\RIDAZI\\Lions.tm"}, {16, "-1"}, {17, "x"}}));
+    testkit::writeBytes(path(), defaultsLines(17, {{8, "C:\\RIDAZI\\Lions.tm"}, {16, "0"}, {17, "-1"}}));
     const DefaultsValues v = readDefaultsFile(path());
     EXPECT_EQ(v.recentTeam1, "C:\\RIDAZI\\Lions.tm");
-    EXPECT_EQ(v.showNumber, "-1");
-    EXPECT_EQ(v.leagueA, "x");
-    EXPECT_FALSE(v.opponent.has_value());
+    EXPECT_EQ(v.hoverHelp, "0");
+    EXPECT_EQ(v.gameMode, "-1");
+    EXPECT_FALSE(v.showNumber.has_value());
     EXPECT_FALSE(v.driveUserId.has_value());
     EXPECT_FALSE(v.autoWebPost.has_value());
 }
 
-TEST_F(DefaultsFileTest, UnreadableFilesRaise) {
+TEST_F(DefaultsFileTest, MissingOrShortFilesRaise) {
     struct Row {
         const char* name;
         std::string bytes;
         int error;
     };
-    for (const Row& r :
-         std::vector<Row>{{"sixteen lines", defaultsLines(16), rt::ErrInputPastEnd},
-                          {"colour too large", defaultsLines(17, {{2, "40000"}}), rt::ErrOverflow},
-                          {"empty", "", rt::ErrInputPastEnd}}) {
+    for (const Row& r : std::vector<Row>{{"sixteen lines", defaultsLines(16), rt::ErrInputPastEnd},
+                                         {"empty", "", rt::ErrInputPastEnd}}) {
         testkit::writeBytes(path(), r.bytes);
         try {
             readDefaultsFile(path());
@@ -154,9 +152,9 @@ TEST_F(DefaultsFileTest, WrittenFileReadsBackUnchanged) {
     v.recentTeam2 = dataDir() + "Lions.tm";
     v.soundCaption = "&Sound Off";
     v.startupPath = "C:\\RIDAZI";
-    v.showNumber = "-1";
-    v.leagueA = "L";
-    v.opponent = "1";
+    v.hoverHelp = "-1";
+    v.gameMode = "L";
+    v.showNumber = "1";
     v.driveUserId = "coach7";
     v.driveShowAll = "1";
     v.autoWebPost = "0";

@@ -1,6 +1,7 @@
 // The program's start through the start-up window: defaults.inf, the first-run question, the
 // per-user start-up choices, the command line, the start-up path and the help window.
 #include "console/console_state.h"
+#include "console_stand_in.h"
 #include "core/stat_state.h"
 #include "core/team_state.h"
 #include "platform/files/folders.h"
@@ -12,6 +13,7 @@
 #include "shell/frmvista.h"
 #include "shell/init_program.h"
 #include "shell/mainmenu.h"
+#include "shell/program_exit.h"
 #include "shell/shell_state.h"
 #include "startup_fixture.h"
 #include "team/frmteamsopen.h"
@@ -31,7 +33,7 @@ void expectPlacement(int top, int left, int height, int width) {
 }
 
 TEST_F(StartupTest, SeventeenLineFileGivesTheClampedPlacementAndTheOpeningWindow) {
-    writeDefaults(defaultsLines(17, {{4, " 8000"}, {5, "-5"}, {6, " 3000"}, {7, " 2000"}, {16, "-1"}}));
+    writeDefaults(defaultsLines(17, {{4, " 8000"}, {5, "-5"}, {6, " 3000"}, {7, " 2000"}, {17, "-1"}}));
     startProgram({});
     ASSERT_TRUE(Mainmenu.isLoaded());
     EXPECT_TRUE(Mainmenu->visible());
@@ -41,8 +43,8 @@ TEST_F(StartupTest, SeventeenLineFileGivesTheClampedPlacementAndTheOpeningWindow
     EXPECT_TRUE(frmAbout->visible());
     EXPECT_TRUE(frmStatus.isLoaded());
     EXPECT_FALSE(frmStatus->visible());
-    EXPECT_EQ(frmStatus->lblShowNumber.caption(), "-1");
-    EXPECT_EQ(frmStatus->lblOpponent.caption(), "") << "line 18 is not in the file";
+    EXPECT_EQ(frmStatus->lblGameMode.caption(), "-1");
+    EXPECT_EQ(frmStatus->lblShowNumber.caption(), "") << "line 18 is not in the file";
     EXPECT_EQ(shell().ProgramVersion, "14.3p");
     EXPECT_EQ(team().DataDir, dataDir());
     EXPECT_EQ(files::currentDir(), dataDir());
@@ -63,8 +65,16 @@ TEST_P(FirstRunTest, SixteenLineFileAsksAndCancelEndsTheProgram) {
     driver().answerMsgBox(GetParam().answer);
     startProgram({});
     const testkit::MsgBoxRecord& m = nextMessage();
-    EXPECT_EQ(testkit::visible(m.prompt), testkit::visible(firstRunMessage(dataDir(), forms::app().exeName)));
-    EXPECT_EQ(m.title, kFirstRunTitle);
+    // The start folder as the system reports it, without a trailing '/'.
+    const std::string folder = dataDir().substr(0, dataDir().size() - 1);
+    EXPECT_EQ(testkit::visible(m.prompt),
+              testkit::visible("Problem locating your defaults file. Your Current Directory is " + folder +
+                               "\r\rIf this is not your tavrix program dir then <Cancel> now\r" +
+                               std::string(65, '_') +
+                               "\rMake an icon containing the following information \r\r"
+                               "From the Program Manager select <File><New><Program Item>\r"
+                               "sample:  Filename = tavrix \r         Working directory = C:\\RIDAZI"));
+    EXPECT_EQ(m.title, "ZarvoStats Initial Startup ");
     EXPECT_EQ(m.flags, forms::vbOKCancel);
     if (!GetParam().runsOn) {
         EXPECT_TRUE(forms::loadedForms().empty());
@@ -72,7 +82,8 @@ TEST_P(FirstRunTest, SixteenLineFileAsksAndCancelEndsTheProgram) {
     }
     ASSERT_TRUE(Mainmenu.isLoaded());
     expectPlacement(10, 30, 9500, 15300);  // then centred: 60 twips from the screen width
-    EXPECT_EQ(Mainmenu->menuPath.caption(), dataDir());
+    EXPECT_EQ(Mainmenu->menuPath.caption(), folder);
+    EXPECT_EQ(team().DataDir, dataDir());
     EXPECT_TRUE(Mainmenu->menuSound.checked());
     EXPECT_EQ(frmStatus->lblStatCheck.caption(), "-1");
     EXPECT_TRUE(frmAbout.isLoaded());
@@ -83,6 +94,33 @@ INSTANTIATE_TEST_SUITE_P(Answers, FirstRunTest,
                          ::testing::Values(FirstRunCase{"Ok", vbOK, true},
                                            FirstRunCase{"Cancel", vbCancel, false}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(StartupTest, AColourTooLargeTakesTheFirstRunPathAfterTheLinesBeforeIt) {
+    writeDefaults(defaultsLines(21, {{1, "99999"},
+                                     {8, "C:\\RIDAZI\\Lions.tm"},
+                                     {9, "C:\\RIDAZI\\Tigers.tm"},
+                                     {10, "&Sound Off"},
+                                     {12, "drills"},
+                                     {17, "-1"},
+                                     {19, "coach7"}}));
+    driver().answerMsgBox(vbOK);
+    startProgram({});
+    EXPECT_EQ(nextMessage().title, "ZarvoStats Initial Startup ");
+    // The recent teams and the drive values were read before the colour failed; the rest is the
+    // first run's.
+    EXPECT_EQ(team().RecentTeam1, "C:\\RIDAZI\\Lions.tm");
+    EXPECT_EQ(team().RecentTeam2, "C:\\RIDAZI\\Tigers.tm");
+    EXPECT_EQ(Mainmenu->OpenFileList.caption(), "1: C:\\RIDAZI\\Lions.tm");
+    EXPECT_EQ(Mainmenu->OpenFileList2.caption(), "2: C:\\RIDAZI\\Tigers.tm");
+    EXPECT_EQ(shell().StartupRecentTeam1, "C:\\RIDAZI\\Lions.tm");
+    EXPECT_EQ(shell().DriveUserId, "coach7");
+    EXPECT_EQ(shell().PlaybookName, "plays");
+    EXPECT_EQ(shell().DialogTextColor, 1);
+    EXPECT_EQ(Mainmenu->menuSound.caption(), "&Sound On");
+    EXPECT_EQ(frmStatus->lblGameMode.caption(), "");
+    EXPECT_EQ(frmStatus->lblShowNumber.caption(), "0");
+    expectPlacement(10, 30, 9500, 15300);
+}
 
 struct StartChoiceCase {
     const char* name;
@@ -150,6 +188,7 @@ class ConsoleStartTest : public StartupTest, public ::testing::WithParamInterfac
 
 TEST_P(ConsoleStartTest, ConsoleOpensOnlyWhenAskedAndItsOptionIsTicked) {
     const ConsoleCase& c = GetParam();
+    ConsoleStandIn console;
     writeDefaults(defaultsLines(21, {{8, c.lastTeam}}));
     sys::saveSetting("KVLR6", "Defaults", " 1", " 1");
     sys::saveSetting("KVLR6", "Defaults", " 2", c.consoleOption);
@@ -164,6 +203,19 @@ INSTANTIATE_TEST_SUITE_P(Shortcut, ConsoleStartTest,
                                            ConsoleCase{"OptionOff", "Brisktally", "Brisktally", " 1", false},
                                            ConsoleCase{"NotAsked", "", "", " 2", false}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(StartupTest, BrisktallyWithoutTheConsoleLeavesTheNextStartAlone) {
+    copyLions();
+    writeDefaults(defaultsLines(21, {{8, dataDir() + "Lions.tm"}}));
+    sys::saveSetting("KVLR6", "Defaults", " 0", " 2");
+    startProgram({"Brisktally"});
+    EXPECT_EQ(team().TeamFile, "Lions.tm");
+    ASSERT_TRUE(ExitProgram());
+    restart();
+    EXPECT_EQ(team().TeamFile, "Lions.tm");
+    EXPECT_EQ(team().RecentTeam1, dataDir() + "Lions.tm");
+    EXPECT_EQ(consoleState().ConsoleActive, 0);
+}
 
 TEST(ConsoleShortcut, OnlyTheExactWordAsksForTheConsole) {
     EXPECT_TRUE(consoleShortcutAsked("Brisktally", ""));

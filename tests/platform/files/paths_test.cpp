@@ -50,6 +50,10 @@ TEST(WithTrailingSlash, FolderValuesEndInASlash) {
     EXPECT_EQ(files::withTrailingSlash("/a/b"), "/a/b/");
     EXPECT_EQ(files::withTrailingSlash("/a/b/"), "/a/b/");
     EXPECT_EQ(files::withTrailingSlash("a\\"), "a/");
+    EXPECT_EQ(files::withoutTrailingSlash("/a/b/"), "/a/b");
+    EXPECT_EQ(files::withoutTrailingSlash("/a/b"), "/a/b");
+    EXPECT_EQ(files::withoutTrailingSlash("C:\\RIDAZI\\"), "C:\\RIDAZI");
+    EXPECT_EQ(files::withoutTrailingSlash("/"), "/");
     EXPECT_EQ(files::withTrailingSlash(""), "");
 }
 

@@ -35,6 +35,12 @@ TEST(ScenarioParser, QuotedTextsTakeEscapesAndFolders) {
     EXPECT_EQ(cmds[3].text, "/tmp/p/");
 }
 
+TEST(ScenarioParser, FoldersWithoutTheirTrailingSlash) {
+    const auto cmds = parse("expect msgbox \"in ${DATA%/}\\r, ${PROGRAM%/}.\"\n");
+    ASSERT_EQ(cmds.size(), 1u);
+    EXPECT_EQ(cmds[0].text, "in /tmp/d\r, /tmp/p.");
+}
+
 TEST(ScenarioParser, CommentsAndItemNumbers) {
     const auto cmds = parse(
         "# a whole-line comment\n"
