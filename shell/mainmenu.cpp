@@ -232,6 +232,7 @@ FrmMainmenu::FrmMainmenu() : forms::Form(Name) {
     FORMS_ON_FORM(Activate);
     FORMS_ON_FORM(MouseMove);
     FORMS_ON_FORM(Resize);
+    FORMS_ON_FORM(QueryUnload);
     FORMS_ON_FORM(Unload);
     FORMS_ON(menuExit, Click);
     FORMS_ON(GroupPushForm, Click);
@@ -341,6 +342,10 @@ void FrmMainmenu::Form_Resize() {
         if (SSSketch[i].left() + SSSketch[i].width() > place.editLeft) SSSketch[i].setVisible(false);
     cmbType.setLeft(place.typeLeft);
 }
+
+// The save question comes before the team and game windows close, so a Cancel keeps them with
+// their edits.
+void FrmMainmenu::Form_QueryUnload(int& cancel, int) { cancel = settleRosterChanges() ? 0 : 1; }
 
 // The close box leaves the program as File, Exit does; a cancelled exit keeps the main window.
 void FrmMainmenu::Form_Unload(int& cancel) { cancel = ExitProgram() ? 0 : 1; }

@@ -92,6 +92,7 @@ public:
     void Form_Activate();
     void Form_MouseMove(int button, int shift, float x, float y);
     void Form_Resize();
+    void Form_QueryUnload(int& cancel, int unloadMode);
     void Form_Unload(int& cancel);
     void menuExit_Click();
 

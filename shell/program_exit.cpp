@@ -38,7 +38,8 @@ bool saveRoster() {
     return !rosterUnsaved();
 }
 
-// Asks about unsaved roster changes; false when the exit must stop.
+}  // namespace
+
 bool settleRosterChanges() {
     if (!rosterUnsaved()) return true;
     const int answer = forms::msgBox(saveQuestionText(team().TeamFile),
@@ -56,6 +57,8 @@ bool settleRosterChanges() {
     if (!goOn) rt::ResumeNext()([] { Mainmenu->show(); });
     return goOn;
 }
+
+namespace {
 
 void endStartedPrograms() {
     ShellState& sh = shell();

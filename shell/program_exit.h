@@ -9,5 +9,9 @@
 
 bool ExitProgram();
 
+// The save question for unsaved roster changes (Yes saves, No drops them); false when the user
+// cancelled or the roster could not be saved, and the program runs on.
+bool settleRosterChanges();
+
 // The values the exit writes into defaults.inf, read from the program's windows and state.
 DefaultsValues currentDefaults();

@@ -384,22 +384,39 @@ bool Form::unload(int unloadMode) {
     if (!isLoaded() || unloading_) return true;
     detail::EntryScope scope(false);
     unloading_ = true;
-    auto fail = [this] {
-        unloading_ = false;
-        return false;
-    };
-    if (mdiForm_) {
-        // The frame's children go first; any of them may refuse.
-        auto loaded = loadedForms();
-        for (auto it = loaded.rbegin(); it != loaded.rend(); ++it)
-            if ((*it)->mdiChild() && (*it)->isLoaded() && !(*it)->unload(vbFormMDIForm)) return fail();
-    }
+    // The frame asks itself first, then each child, before anything unloads: a refusal anywhere
+    // leaves every window as it was. Then the children unload, the frame last.
+    std::vector<Form*> children;
+    if (mdiForm_)
+        for (Form* f : loadedForms())
+            if (f->mdiChild()) children.insert(children.begin(), f);  // reverse load order
+    bool agreed = askQueryUnload(unloadMode);
+    for (auto it = children.begin(); agreed && it != children.end(); ++it)
+        agreed = (*it)->askQueryUnload(vbFormMDIForm);
+    for (auto it = children.begin(); agreed && it != children.end(); ++it)
+        agreed = (*it)->runUnload();
+    agreed = agreed && runUnload();
+    unloading_ = false;
+    return agreed;
+}
+
+bool Form::askQueryUnload(int unloadMode) {
+    if (!isLoaded()) return true;
+    const bool outer = unloading_;
+    unloading_ = true;
     int cancel = 0;
     QueryUnload(cancel, unloadMode);
-    if (cancel) return fail();
+    unloading_ = outer;
+    return cancel == 0;
+}
+
+bool Form::runUnload() {
+    if (!isLoaded()) return true;
+    unloading_ = true;
+    int cancel = 0;
     Unload(cancel);
-    if (cancel) return fail();
     unloading_ = false;
+    if (cancel) return false;
     detail::finishUnload(*this);
     return true;
 }

@@ -241,6 +241,9 @@ private:
     int fireKeyUp(int keyCode, int shift);
     bool acceptsUser() const;
     void showPopup(Menu& menu, int flags, bool atMouse, float x, float y);
+    // The two halves of an unload; each true when the window agreed (or is already gone).
+    bool askQueryUnload(int unloadMode);
+    bool runUnload();
 
     std::string name_;
     State state_ = State::Building;

@@ -61,6 +61,7 @@ struct SaveCase {
     int answer;
     bool saved;
     bool ends;
+    bool closeBox;  // the main window's close box rather than File, Exit
 };
 
 class SaveQuestionTest : public ExitTest, public ::testing::WithParamInterface<SaveCase> {};
@@ -75,7 +76,10 @@ TEST_P(SaveQuestionTest, UnsavedRosterIsSavedDroppedOrKeepsTheProgramRunning) {
     else
         w.txtTeam.setText("Tigers");
     driver().answerMsgBox(c.answer);
-    chooseExit();
+    if (c.closeBox)
+        Mainmenu->userClose();
+    else
+        chooseExit();
     const testkit::MsgBoxRecord& m = nextMessage();
     EXPECT_EQ(m.prompt, "The team Lions.tm has changes that are not saved.\r\rSave them before you exit?");
     EXPECT_EQ(m.title, " Save Team Changes First ");
@@ -89,17 +93,25 @@ TEST_P(SaveQuestionTest, UnsavedRosterIsSavedDroppedOrKeepsTheProgramRunning) {
     if (!c.ends) {
         EXPECT_TRUE(Mainmenu->visible());
         EXPECT_EQ(c.playerEdit ? team().PlayerRecordChanged : team().TeamChanged, "Y");
+        ASSERT_TRUE(frmTeamsOpen.isLoaded()) << "the team window stays open with its edit";
+        EXPECT_EQ(c.playerEdit ? frmTeamsOpen->txtName.text() : frmTeamsOpen->txtTeam.text(),
+                  c.playerEdit ? "Alan Quick" : "Tigers");
         EXPECT_EQ(defaultsWritten().find("Lions.tm"), defaultsWritten().rfind("Lions.tm")) << "not rewritten";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, SaveQuestionTest,
-    ::testing::Values(SaveCase{"YesSavesTheTeam", false, forms::vbYes, true, true},
-                      SaveCase{"YesSavesThePlayer", true, forms::vbYes, true, true},
-                      SaveCase{"NoDropsTheChanges", false, forms::vbNo, false, true},
-                      SaveCase{"CancelKeepsRunning", false, forms::vbCancel, false, false},
-                      SaveCase{"CancelKeepsThePlayerEdit", true, forms::vbCancel, false, false}),
+    ::testing::Values(SaveCase{"YesSavesTheTeam", false, forms::vbYes, true, true, false},
+                      SaveCase{"YesSavesThePlayer", true, forms::vbYes, true, true, false},
+                      SaveCase{"NoDropsTheChanges", false, forms::vbNo, false, true, false},
+                      SaveCase{"CancelKeepsRunning", false, forms::vbCancel, false, false, false},
+                      SaveCase{"CancelKeepsThePlayerEdit", true, forms::vbCancel, false, false, false},
+                      SaveCase{"CloseBoxYesSavesThePlayer", true, forms::vbYes, true, true, true},
+                      SaveCase{"CloseBoxNoDropsTheChanges", true, forms::vbNo, false, true, true},
+                      SaveCase{"CloseBoxCancelKeepsTheTeam", false, forms::vbCancel, false, false, true},
+                      SaveCase{"CloseBoxCancelKeepsThePlayerEdit", true, forms::vbCancel, false, false,
+                               true}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ExitTest, ClosingTheMainWindowAsksLikeExit) {

@@ -143,6 +143,93 @@ TEST_F(FormsTest, UnloadAllStopsAtAWindowThatRefuses) {
     EXPECT_TRUE(frmFirst.isLoaded()) << "reverse load order: the refusing window came first";
 }
 
+// An MDI frame or child that logs its unload events under its name and refuses where it is told.
+class FrmMdiPart : public forms::Form {
+public:
+    std::string refuseIn;  // "QueryUnload" or "Unload"
+
+    FrmMdiPart(std::string name, bool frame) : Form(std::move(name)) {
+        (frame ? setMdiForm(true) : setMdiChild(true));
+        FORMS_ON_FORM(QueryUnload);
+        FORMS_ON_FORM(Unload);
+    }
+    void Form_QueryUnload(int& cancel, int mode) {
+        logEvent(name() + " QueryUnload " + std::to_string(mode));
+        cancel = refuseIn == "QueryUnload";
+    }
+    void Form_Unload(int& cancel) {
+        logEvent(name() + " Unload");
+        cancel = refuseIn == "Unload";
+    }
+};
+
+class MdiFrame : public FrmMdiPart {
+public:
+    MdiFrame() : FrmMdiPart("Mainframe", true) {}
+};
+class MdiTeam : public FrmMdiPart {
+public:
+    MdiTeam() : FrmMdiPart("frmTeam", false) {}
+};
+class MdiGame : public FrmMdiPart {
+public:
+    MdiGame() : FrmMdiPart("frmGame", false) {}
+};
+
+struct FrameUnloadCase {
+    std::string name;
+    std::string refuser;  // the window that refuses, "" for none
+    std::string refuseIn;
+    Log expected;
+    std::vector<bool> stillLoaded;  // frame, team, game
+};
+
+class FrameUnload : public FormsTest, public ::testing::WithParamInterface<FrameUnloadCase> {};
+
+// The frame's close box: every window is asked before any of them unloads.
+TEST_P(FrameUnload, AsksEveryWindowBeforeAnyUnloads) {
+    const FrameUnloadCase& c = GetParam();
+    forms::FormRef<MdiFrame> frame;
+    forms::FormRef<MdiTeam> teamWindow;
+    forms::FormRef<MdiGame> gameWindow;
+    for (FrmMdiPart* w : std::initializer_list<FrmMdiPart*>{&*frame, &*teamWindow, &*gameWindow})
+        if (w->name() == c.refuser) w->refuseIn = c.refuseIn;
+    eventLog().clear();
+    EXPECT_EQ(frame->userClose(), c.refuser.empty());
+    EXPECT_EQ(eventLog(), c.expected);
+    EXPECT_EQ((std::vector<bool>{frame.isLoaded(), teamWindow.isLoaded(), gameWindow.isLoaded()}),
+              c.stillLoaded);
+}
+
+const Log kAllAsked{"Mainframe QueryUnload 0", "frmGame QueryUnload 4", "frmTeam QueryUnload 4"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, FrameUnload,
+    ::testing::Values(
+        FrameUnloadCase{"AllAgree",
+                        "",
+                        "",
+                        {"Mainframe QueryUnload 0", "frmGame QueryUnload 4", "frmTeam QueryUnload 4",
+                         "frmGame Unload", "frmTeam Unload", "Mainframe Unload"},
+                        {false, false, false}},
+        FrameUnloadCase{
+            "FrameRefusesFirst", "Mainframe", "QueryUnload", {"Mainframe QueryUnload 0"}, {true, true, true}},
+        FrameUnloadCase{
+            "ChildRefusesBeforeAnyUnload", "frmTeam", "QueryUnload", kAllAsked, {true, true, true}},
+        FrameUnloadCase{"ChildKeepsItselfInItsUnload",
+                        "frmTeam",
+                        "Unload",
+                        {"Mainframe QueryUnload 0", "frmGame QueryUnload 4", "frmTeam QueryUnload 4",
+                         "frmGame Unload", "frmTeam Unload"},
+                        {true, true, false}},
+        FrameUnloadCase{"FrameKeepsItselfInItsUnload",
+                        "Mainframe",
+                        "Unload",
+                        {"Mainframe QueryUnload 0", "frmGame QueryUnload 4", "frmTeam QueryUnload 4",
+                         "frmGame Unload", "frmTeam Unload", "Mainframe Unload"},
+                        {true, false, false}}),
+    [](const auto& row) { return row.param.name; });
+
 struct FocusCase {
     std::string name;
     std::function<void(FrmSample&)> prepare;
