@@ -59,7 +59,13 @@ protected:
     bool apply(std::string_view property) override {
         QSignalBlocker blocker(action_);
         if (property == "Caption" || property == "Shortcut") {
+            // A separator's "-" is no text: a separator with text is drawn as a titled section,
+            // and only plain separators collapse when they meet or stand at an end.
             action_->setSeparator(menu_.isSeparator());
+            if (menu_.isSeparator()) {
+                action_->setText(QString());
+                return true;
+            }
             QString text = toQ(menu_.caption());
             // Shown beside the item; the model runs the shortcut when the key comes.
             if (!menu_.shortcut().empty()) text += QChar('\t') + toQ(menu_.shortcut());

@@ -6,7 +6,11 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
+
+#include <string>
+#include <vector>
 
 namespace qtview::testing {
 namespace {
@@ -54,6 +58,41 @@ TEST_F(MainmenuGuiTest, DrawsTheTopPanelTabsAndToolbar) {
     QImage shot = window->grab().toImage();
     EXPECT_EQ(shot.size(), window->size());
     EXPECT_TRUE(shot.save(QString::fromStdString(outputPath("mainmenu.png"))));
+    m.hide();
+    GuiTest::settle();
+}
+
+// What a menu draws, top to bottom: captions without their shortcut, "----" for a separator line.
+std::vector<std::string> drawnItems(QMenu& menu) {
+    std::vector<std::string> drawn;
+    for (QAction* a : menu.actions()) {
+        if (!a->isVisible() || menu.actionGeometry(a).isEmpty()) continue;
+        if (a->isSeparator())
+            drawn.push_back(a->text().isEmpty() ? "----" : "section " + a->text().toStdString());
+        else
+            drawn.push_back(a->text().section(QChar('\t'), 0, 0).toStdString());
+    }
+    return drawn;
+}
+
+// With no team open the planner and print entries are hidden, which puts two separators
+// together: one line is drawn between the groups, and none carries a stray "-".
+TEST_F(MainmenuGuiTest, FileMenuDrawsSeparatorLinesNeverTwoTogether) {
+    FrmMainmenu& m = Mainmenu.get();
+    m.show();
+    GuiTest::settle();
+    auto* window = qobject_cast<QMainWindow*>(view().window(m));
+    ASSERT_NE(window, nullptr);
+    QMenu* file = window->menuBar()->actions().value(0)->menu();
+    ASSERT_NE(file, nullptr);
+    file->popup(window->mapToGlobal(QPoint(0, 0)));
+    GuiTest::settle();
+    EXPECT_EQ(drawnItems(*file),
+              (std::vector<std::string>{"&New Team", "&Open Team", "&Close Team", "----", "Rename/Move Team",
+                                        "&Rename Team", "Archive Team", "Backup Team", "Restore from Backup",
+                                        "&Delete Team", "----", "1: ", "2: ", "----", "E&xit"}));
+    EXPECT_TRUE(file->grab().toImage().save(QString::fromStdString(outputPath("mainmenu_file_menu.png"))));
+    file->hide();
     m.hide();
     GuiTest::settle();
 }
