@@ -1,6 +1,7 @@
 // The main window's team and window commands: recent teams, rename or move, archive, the
 // start-up folder, the clipboard entries, the stat viewer and planner entries and the support
 // notice. Windows that come later are called by name and their entries stay hidden till then.
+#include "core/team_folder.h"
 #include "core/team_state.h"
 #include "platform/files/folders.h"
 #include "platform/files/paths.h"
@@ -10,6 +11,7 @@
 #include "platform/forms/ui_driver.h"
 #include "platform/sys/settings_store.h"
 #include "shell/mainmenu.h"
+#include "shell/recent_teams.h"
 #include "shell/report_error.h"
 #include "shell/team_commands.h"
 #include "team/archive.h"
@@ -71,7 +73,13 @@ void FrmMainmenu::openRecentTeam(const std::string& recent) {
 void FrmMainmenu::OpenFileList_Click() { openRecentTeam(team().RecentTeam1); }
 void FrmMainmenu::OpenFileList2_Click() { openRecentTeam(team().RecentTeam2); }
 
-void FrmMainmenu::mnuRename_Click() { RenameTeam(); }
+void FrmMainmenu::mnuRename_Click() {
+    const TeamState& t = team();
+    const std::string before = pathIn(t.DataDir, t.TeamFile);
+    RenameTeam();
+    const std::string after = pathIn(t.DataDir, t.TeamFile);
+    if (after != before) followRenamedRoster(before, after);
+}
 
 void FrmMainmenu::mnuArchiveTeam_Click() {
     TeamState& t = team();

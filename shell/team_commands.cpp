@@ -14,6 +14,7 @@
 #include "shell/frmabout.h"
 #include "shell/mainmenu.h"
 #include "shell/progress.h"
+#include "shell/recent_teams.h"
 #include "shell/shell_state.h"
 #include "team/archive.h"
 #include "team/frmteamsopen.h"
@@ -148,6 +149,7 @@ void FrmMainmenu::menuCopy_Click() {
     TeamRenameResult done;
     step([&] { done = renameTeamFiles(folder, teamName, newBase, replace, lineCount); });
     if (openTeam && !done.cancelled) step([&] { followRenamedTeam(done, t.DataDir, newBase); });
+    if (done.roster) step([&] { followRenamedRoster(roster, pathIn(folder, newBase + ".tm")); });
     setMousePointer(kNormalPointer);
     step([] { ShowProgress(101, kPlacement, ""); });
 }

@@ -7,6 +7,7 @@
 #include "shell/frmcmndlg.h"
 #include "shell/frmstatus.h"
 #include "shell/mainmenu.h"
+#include "shell/recent_teams.h"
 #include "shell/shell_state.h"
 #include "team/team_open.h"
 
@@ -168,6 +169,69 @@ TEST_F(RenameTeamCommandTest, TheOpenTeamFollowsItsRenamedFilesAndTheSiteFamily)
     EXPECT_EQ(t.GameFile, "Cubs.gam");
     EXPECT_EQ(t.RecentTeam1, dataDir() + "Cubs.tm");
     EXPECT_EQ(Mainmenu->caption(), "Zarvo Stats : " + dataDir() + "Cubs.tm");
+}
+
+// The recent-team entries of the File menu after a rename. Paths are relative to the data folder
+// unless they are Windows paths, as defaults.inf may hold them.
+struct RecentCase {
+    const char* label;
+    const char* recent1;
+    const char* recent2;
+    const char* expected1;
+    const char* expected2;
+};
+
+class RecentTeamsAfterRename : public RenameTeamCommandTest,
+                               public ::testing::WithParamInterface<RecentCase> {
+protected:
+    std::string path(const std::string& entry) const {
+        return entry.empty() || entry.rfind("C:", 0) == 0 ? entry : dataDir() + entry;
+    }
+};
+
+TEST_P(RecentTeamsAfterRename, FollowTheRenamedTeamWithoutStaleOrDoubledEntries) {
+    const RecentCase& c = GetParam();
+    TeamState& t = team();
+    t.RecentTeam1 = path(c.recent1);
+    t.RecentTeam2 = path(c.recent2);
+    chooseInDialog("Lions.tm");
+    driver().answerInput("Cubs");
+    driver().answerMsgBox(forms::vbOK);
+    Mainmenu->menuCopy_Click();
+    EXPECT_EQ(t.RecentTeam1, path(c.expected1));
+    EXPECT_EQ(t.RecentTeam2, path(c.expected2));
+    EXPECT_EQ(Mainmenu->OpenFileList.caption(), "1: " + path(c.expected1));
+    EXPECT_EQ(Mainmenu->OpenFileList2.caption(), "2: " + path(c.expected2));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, RecentTeamsAfterRename,
+    ::testing::Values(
+        RecentCase{"EntryOneFollows", "season/Lions.tm", "Tigers.tm", "season/Cubs.tm", "Tigers.tm"},
+        RecentCase{"WindowsPathInAnyCaseFollows", "Tigers.tm", "C:\\RIDAZI\\season\\LIONS.TM", "Tigers.tm",
+                   "season/Cubs.tm"},
+        RecentCase{"DoubledEntryGoes", "season/Lions.tm", "season/Cubs.tm", "season/Cubs.tm", ""},
+        RecentCase{"SameNameInAnotherFolderStays", "Lions.tm", "Tigers.tm", "Lions.tm", "Tigers.tm"}),
+    [](const auto& row) { return std::string(row.param.label); });
+
+// The open team's own rename: entry 1 and its caption name the new roster; the entry that named
+// the new name before goes.
+TEST_F(RenameTeamCommandTest, RenamingTheOpenTeamMovesItsRecentEntry) {
+    testkit::copyFolder(fixture("team"), dataDir());
+    TeamState& t = team();
+    t.RecentTeam1 = dataDir() + "Cubs.tm";
+    t.TeamFile = "Lions.tm";
+    t.DataDir = dataDir();
+    OpenTeamFile(t.TeamFile, t.DataDir);
+    ASSERT_EQ(t.RecentTeam2, dataDir() + "Cubs.tm");
+    driver().answerInput("Cubs");
+    driver().answerMsgBox(forms::vbOK);
+    ASSERT_TRUE(Mainmenu->mnuRename.userClick());
+    EXPECT_EQ(t.TeamFile, "Cubs.tm");
+    EXPECT_EQ(t.RecentTeam1, dataDir() + "Cubs.tm");
+    EXPECT_EQ(t.RecentTeam2, "");
+    EXPECT_EQ(Mainmenu->OpenFileList.caption(), "1: " + dataDir() + "Cubs.tm");
+    EXPECT_EQ(Mainmenu->OpenFileList2.caption(), "2: ");
 }
 
 }  // namespace
