@@ -22,6 +22,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -407,8 +408,16 @@ void FormView::applyGeometry() {
             window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
             window_->resize(size);
         }
-        window_->move(toPixels(form_.left()), toPixels(form_.top()));
+        placeFrame();
     }
+}
+
+void FormView::placeFrame() {
+    // Left and Top are the outer frame's place. QWidget::move() places the client area until
+    // the window manager has told the frame's size, which would put a title bar above the screen;
+    // a frame position is left to the window manager to honour.
+    (void)window_->winId();
+    window_->windowHandle()->setFramePosition(QPoint(toPixels(form_.left()), toPixels(form_.top())));
 }
 
 void FormView::reportFrame() {

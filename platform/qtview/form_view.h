@@ -81,6 +81,7 @@ public:
 private:
     void build();
     void applyGeometry();
+    void placeFrame();
     void applyFlags();
     void applyColors();
     // Reports the frame (caption, borders, menu bar) to the model, in twips.

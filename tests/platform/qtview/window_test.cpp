@@ -295,6 +295,34 @@ TEST_F(WindowTest, UserResizeAndMoveReachTheModel) {
     EXPECT_EQ(resized, 2);
 }
 
+// Left and Top are the outer frame's place, as the original's are: a window at the screen's top
+// keeps its title bar on the screen, and a place the user chose comes back after a new load.
+// (The offscreen platform knows its frame at once; under a window manager it comes later, hence
+// the waits.)
+TEST_F(WindowTest, LeftAndTopPlaceTheOuterFrame) {
+    auto frameAt = [&](QPoint place) {
+        return QTest::qWaitFor([&] { return window->frameGeometry().topLeft() == place; }, 2000);
+    };
+    frm->move(15, 15);
+    EXPECT_TRUE(frameAt(QPoint(1, 1))) << window->frameGeometry().x() << "," << window->frameGeometry().y();
+    EXPECT_GT(window->geometry().top(), 1) << "the title bar sits below the screen's top";
+
+    window->move(45, 60);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frm->top() == toTwips(60); }, 2000));
+    const int left = frm->left();
+    const int top = frm->top();
+    ASSERT_TRUE(frm->unload());
+    GuiTest::settle();
+    frm = &all.get();
+    frm->move(left, top);
+    frm->show();
+    window = view().window(*frm);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_TRUE(frameAt(QPoint(45, 60))) << window->frameGeometry().x() << "," << window->frameGeometry().y();
+    EXPECT_EQ(frm->left(), left);
+    EXPECT_EQ(frm->top(), top);
+}
+
 // A form with a control array: elements loaded at run time get widgets, unloading removes them.
 class FrmArray : public forms::Form {
 public:
