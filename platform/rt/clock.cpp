@@ -44,23 +44,15 @@ Moment current() {
     return s.test ? s.moment : systemMoment();
 }
 
-DateTime toDate(const Moment& m) {
-    return DateTime(m.day).addSeconds(std::floor(m.seconds));
-}
+DateTime toDate(const Moment& m) { return DateTime(m.day).addSeconds(std::floor(m.seconds)); }
 
 }  // namespace
 
-DateTime Clock::now() {
-    return toDate(current());
-}
+DateTime Clock::now() { return toDate(current()); }
 
-DateTime Clock::today() {
-    return DateTime(current().day);
-}
+DateTime Clock::today() { return DateTime(current().day); }
 
-float Clock::timer() {
-    return static_cast<float>(current().seconds);
-}
+float Clock::timer() { return static_cast<float>(current().seconds); }
 
 void Clock::setTestTime(DateTime moment) {
     ClockState& s = state();

@@ -35,9 +35,7 @@ struct Token {
     std::string pm;
 };
 
-char lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool startsWithNoCase(std::string_view s, std::string_view prefix) {
     if (s.size() < prefix.size()) return false;
@@ -98,18 +96,10 @@ std::vector<Token> tokenize(std::string_view p) {
             i += w;
         };
         switch (l) {
-            case 'd':
-                take(Tok::Day, 6);
-                break;
-            case 'w':
-                take(run >= 2 ? Tok::WeekOfYear : Tok::WeekdayNum, 2);
-                break;
-            case 'm':
-                take(Tok::Month, 4);
-                break;
-            case 'q':
-                take(Tok::Quarter, 1);
-                break;
+            case 'd': take(Tok::Day, 6); break;
+            case 'w': take(run >= 2 ? Tok::WeekOfYear : Tok::WeekdayNum, 2); break;
+            case 'm': take(Tok::Month, 4); break;
+            case 'q': take(Tok::Quarter, 1); break;
             case 'y':
                 if (run >= 4) {
                     take(Tok::Year4, 4);
@@ -119,18 +109,10 @@ std::vector<Token> tokenize(std::string_view p) {
                     take(Tok::DayOfYear, 1);
                 }
                 break;
-            case 'h':
-                take(Tok::Hour, 2);
-                break;
-            case 'n':
-                take(Tok::Minute, 2);
-                break;
-            case 's':
-                take(Tok::Second, 2);
-                break;
-            case 'c':
-                take(Tok::General, 1);
-                break;
+            case 'h': take(Tok::Hour, 2); break;
+            case 'n': take(Tok::Minute, 2); break;
+            case 's': take(Tok::Second, 2); break;
+            case 'c': take(Tok::General, 1); break;
             case 't':
                 if (run >= 5) {
                     take(Tok::LongTime, 5);
@@ -139,9 +121,7 @@ std::vector<Token> tokenize(std::string_view p) {
                     ++i;
                 }
                 break;
-            default:
-                addLiteral(out, p.substr(i, 1));
-                ++i;
+            default: addLiteral(out, p.substr(i, 1)); ++i;
         }
     }
     return out;
@@ -171,9 +151,7 @@ std::string number(int value, int width) {
     return s;
 }
 
-int dayOfYear(DateTime v) {
-    return static_cast<int>(v.datePart() - dateSerial(v.year(), 1, 1)) + 1;
-}
+int dayOfYear(DateTime v) { return static_cast<int>(v.datePart() - dateSerial(v.year(), 1, 1)) + 1; }
 
 std::string render(DateTime v, const std::vector<Token>& toks) {
     const bool twelveHour =
@@ -181,9 +159,7 @@ std::string render(DateTime v, const std::vector<Token>& toks) {
     std::string out;
     for (const Token& t : toks) {
         switch (t.kind) {
-            case Tok::Literal:
-                out += t.text;
-                break;
+            case Tok::Literal: out += t.text; break;
             case Tok::Day:
                 if (t.width <= 2) {
                     out += number(v.day(), t.width);
@@ -195,9 +171,7 @@ std::string render(DateTime v, const std::vector<Token>& toks) {
                     out += formatDate(v, "dddd, mmmm d, yyyy");
                 }
                 break;
-            case Tok::WeekdayNum:
-                out += number(v.weekday(), 1);
-                break;
+            case Tok::WeekdayNum: out += number(v.weekday(), 1); break;
             case Tok::WeekOfYear: {
                 const int jan1 = dateSerial(v.year(), 1, 1).weekday();
                 out += number((dayOfYear(v) - 1 + jan1 - 1) / 7 + 1, 1);
@@ -206,39 +180,21 @@ std::string render(DateTime v, const std::vector<Token>& toks) {
             case Tok::Month:
                 out += t.width <= 2 ? number(v.month(), t.width) : monthName(v.month(), t.width == 3);
                 break;
-            case Tok::Quarter:
-                out += number((v.month() - 1) / 3 + 1, 1);
-                break;
-            case Tok::DayOfYear:
-                out += number(dayOfYear(v), 1);
-                break;
-            case Tok::Year2:
-                out += number(v.year() % 100, 2);
-                break;
-            case Tok::Year4:
-                out += number(v.year(), 1);
-                break;
+            case Tok::Quarter: out += number((v.month() - 1) / 3 + 1, 1); break;
+            case Tok::DayOfYear: out += number(dayOfYear(v), 1); break;
+            case Tok::Year2: out += number(v.year() % 100, 2); break;
+            case Tok::Year4: out += number(v.year(), 1); break;
             case Tok::Hour: {
                 int h = v.hour();
                 if (twelveHour) h = h % 12 == 0 ? 12 : h % 12;
                 out += number(h, t.width);
                 break;
             }
-            case Tok::Minute:
-                out += number(v.minute(), t.width);
-                break;
-            case Tok::Second:
-                out += number(v.second(), t.width);
-                break;
-            case Tok::AmPm:
-                out += v.hour() < 12 ? t.text : t.pm;
-                break;
-            case Tok::General:
-                out += generalDate(v);
-                break;
-            case Tok::LongTime:
-                out += longTime(v);
-                break;
+            case Tok::Minute: out += number(v.minute(), t.width); break;
+            case Tok::Second: out += number(v.second(), t.width); break;
+            case Tok::AmPm: out += v.hour() < 12 ? t.text : t.pm; break;
+            case Tok::General: out += generalDate(v); break;
+            case Tok::LongTime: out += longTime(v); break;
         }
     }
     return out;
@@ -272,8 +228,6 @@ std::string generalDate(DateTime value) {
     return shortDate(value) + " " + longTime(value);
 }
 
-std::ostream& operator<<(std::ostream& os, DateTime value) {
-    return os << generalDate(value);
-}
+std::ostream& operator<<(std::ostream& os, DateTime value) { return os << generalDate(value); }
 
 }  // namespace rt

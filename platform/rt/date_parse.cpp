@@ -20,19 +20,11 @@ struct Part {
     char sep = 0;
 };
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-bool isLetter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-char upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-[[noreturn]] void notADate() {
-    raise(ErrTypeMismatch);
-}
+[[noreturn]] void notADate() { raise(ErrTypeMismatch); }
 
 std::vector<Part> split(std::string_view text) {
     std::vector<Part> out;
@@ -145,9 +137,7 @@ Fields collect(const std::vector<Part>& parts) {
     return f;
 }
 
-bool isYear(const Part& p) {
-    return p.digits >= 3 || p.value > 31;
-}
+bool isYear(const Part& p) { return p.digits >= 3 || p.value > 31; }
 
 int year(const Part& p) {
     if (p.digits <= 2) return p.value < 30 ? 2000 + p.value : 1900 + p.value;
@@ -203,9 +193,7 @@ DateTime parseDate(std::string_view text) {
     return DateTime(d.y, d.m, d.d, t.hour, t.minute, t.second);
 }
 
-DateTime parseTime(std::string_view text) {
-    return parseDate(text).timePart();
-}
+DateTime parseTime(std::string_view text) { return parseDate(text).timePart(); }
 
 bool isDate(std::string_view text) {
     try {

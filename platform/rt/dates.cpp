@@ -97,9 +97,7 @@ DateTime checked(double linear) {
     return DateTime(fromLinear(linear));
 }
 
-Civil civil(double serial) {
-    return civilFromDays(split(serial).days + kEpoch);
-}
+Civil civil(double serial) { return civilFromDays(split(serial).days + kEpoch); }
 
 }  // namespace
 
@@ -108,27 +106,13 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
                       (hour * 3600.0 + minute * 60.0 + second) / kSecondsPerDay)
                   .serial()) {}
 
-int DateTime::year() const {
-    return civil(serial_).year;
-}
-int DateTime::month() const {
-    return civil(serial_).month;
-}
-int DateTime::day() const {
-    return civil(serial_).day;
-}
-int DateTime::hour() const {
-    return split(serial_).seconds / 3600;
-}
-int DateTime::minute() const {
-    return split(serial_).seconds / 60 % 60;
-}
-int DateTime::second() const {
-    return split(serial_).seconds % 60;
-}
-int DateTime::secondsOfDay() const {
-    return split(serial_).seconds;
-}
+int DateTime::year() const { return civil(serial_).year; }
+int DateTime::month() const { return civil(serial_).month; }
+int DateTime::day() const { return civil(serial_).day; }
+int DateTime::hour() const { return split(serial_).seconds / 3600; }
+int DateTime::minute() const { return split(serial_).seconds / 60 % 60; }
+int DateTime::second() const { return split(serial_).seconds % 60; }
+int DateTime::secondsOfDay() const { return split(serial_).seconds; }
 
 int DateTime::weekday() const {
     // Day 0 (30 Dec 1899) was a Saturday.
@@ -136,17 +120,11 @@ int DateTime::weekday() const {
     return static_cast<int>(d - 1 - floorDiv(d - 1, 7) * 7) + 1;
 }
 
-DateTime DateTime::datePart() const {
-    return DateTime(static_cast<double>(split(serial_).days));
-}
+DateTime DateTime::datePart() const { return DateTime(static_cast<double>(split(serial_).days)); }
 
-DateTime DateTime::timePart() const {
-    return DateTime(split(serial_).seconds / kSecondsPerDay);
-}
+DateTime DateTime::timePart() const { return DateTime(split(serial_).seconds / kSecondsPerDay); }
 
-DateTime DateTime::addDays(double days) const {
-    return checked(toLinear(serial_) + days);
-}
+DateTime DateTime::addDays(double days) const { return checked(toLinear(serial_) + days); }
 
 DateTime DateTime::addSeconds(double seconds) const {
     return checked(toLinear(serial_) + seconds / kSecondsPerDay);
@@ -163,9 +141,7 @@ DateTime DateTime::addMonths(int months) const {
     return checked(days + split(serial_).seconds / kSecondsPerDay);
 }
 
-DateTime DateTime::addYears(int years) const {
-    return addMonths(years * 12);
-}
+DateTime DateTime::addYears(int years) const { return addMonths(years * 12); }
 
 DateTime dateSerial(int year, int month, int day) {
     return DateTime(static_cast<double>(serialDay(year, month, day)));
@@ -175,9 +151,7 @@ DateTime timeSerial(int hour, int minute, int second) {
     return checked((hour * 3600.0 + minute * 60.0 + second) / kSecondsPerDay);
 }
 
-bool isLeapYear(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
+bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 int daysInMonth(int year, int month) {
     static constexpr std::array<int, 12> kDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

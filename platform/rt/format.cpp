@@ -16,9 +16,7 @@ struct Token {
     std::string text;  // for literals
 };
 
-bool isDigitPlace(const Token& t) {
-    return t.kind == Kind::Zero || t.kind == Kind::Hash;
-}
+bool isDigitPlace(const Token& t) { return t.kind == Kind::Zero || t.kind == Kind::Hash; }
 
 // Sections split at ";" outside quotes and escapes.
 std::vector<std::string_view> splitSections(std::string_view pattern) {
@@ -227,14 +225,9 @@ std::string formatSection(double value, int significant, std::string_view sectio
                 out += '.';
                 afterPoint = true;
                 break;
-            case Kind::Percent:
-                out += '%';
-                break;
-            case Kind::Comma:
-                break;
-            case Kind::Literal:
-                out += t.text;
-                break;
+            case Kind::Percent: out += '%'; break;
+            case Kind::Comma: break;
+            case Kind::Literal: out += t.text; break;
         }
     }
     return out;

@@ -9,9 +9,7 @@ namespace rt {
 
 namespace {
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The number in a cleaned buffer ("-12.5e3": sign, digits, point, exponent). C++ parsing is used
 // because strtod would follow the user's locale for the decimal point.
@@ -144,12 +142,8 @@ double val(std::string_view s) {
     return value == 0 ? 0.0 : value;
 }
 
-std::int16_t cint(double value) {
-    return roundInto<std::int16_t>(value);
-}
-std::int32_t clng(double value) {
-    return roundInto<std::int32_t>(value);
-}
+std::int16_t cint(double value) { return roundInto<std::int16_t>(value); }
+std::int32_t clng(double value) { return roundInto<std::int32_t>(value); }
 
 float csng(double value) {
     const auto single = static_cast<float>(value);
@@ -157,12 +151,8 @@ float csng(double value) {
     return single;
 }
 
-double intPart(double value) {
-    return std::floor(value);
-}
-double fix(double value) {
-    return std::trunc(value);
-}
+double intPart(double value) { return std::floor(value); }
+double fix(double value) { return std::trunc(value); }
 
 double toNumber(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t");
@@ -216,12 +206,8 @@ double toNumber(std::string_view text) {
     return value == 0 ? 0.0 : value;
 }
 
-std::int16_t cintText(std::string_view text) {
-    return cint(toNumber(text));
-}
-std::int32_t clngText(std::string_view text) {
-    return clng(toNumber(text));
-}
+std::int16_t cintText(std::string_view text) { return cint(toNumber(text)); }
+std::int32_t clngText(std::string_view text) { return clng(toNumber(text)); }
 
 DecimalDigits decimalDigits(double value, int significant) {
     DecimalDigits d;
@@ -272,24 +258,12 @@ std::string numberText(double value, Precision precision, bool leadingBlank, boo
         .append(digits, static_cast<std::size_t>(d.pointPos));
 }
 
-std::string str(double value) {
-    return numberText(value, Precision::Double, true, false);
-}
-std::string str(float value) {
-    return numberText(value, Precision::Single, true, false);
-}
-std::string cstr(double value) {
-    return numberText(value, Precision::Double, false, false);
-}
-std::string cstr(float value) {
-    return numberText(value, Precision::Single, false, false);
-}
-std::string cstrLeadingZero(double value) {
-    return numberText(value, Precision::Double, false, true);
-}
-std::string cstrLeadingZero(float value) {
-    return numberText(value, Precision::Single, false, true);
-}
+std::string str(double value) { return numberText(value, Precision::Double, true, false); }
+std::string str(float value) { return numberText(value, Precision::Single, true, false); }
+std::string cstr(double value) { return numberText(value, Precision::Double, false, false); }
+std::string cstr(float value) { return numberText(value, Precision::Single, false, false); }
+std::string cstrLeadingZero(double value) { return numberText(value, Precision::Double, false, true); }
+std::string cstrLeadingZero(float value) { return numberText(value, Precision::Single, false, true); }
 
 std::string hexOfBits(std::uint32_t bits) {
     char buf[16];
@@ -301,8 +275,6 @@ std::string hexOfBits(std::uint32_t bits) {
     return out;
 }
 
-std::string hex(double value) {
-    return hexOfBits(static_cast<std::uint32_t>(clng(value)));
-}
+std::string hex(double value) { return hexOfBits(static_cast<std::uint32_t>(clng(value))); }
 
 }  // namespace rt

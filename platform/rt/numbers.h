@@ -55,16 +55,12 @@ std::string numberText(double value, Precision precision, bool leadingBlank, boo
 // Str: a leading blank for non-negative numbers (" 61", "-3", " .5").
 std::string str(double value);
 std::string str(float value);
-std::string str(WholeNumber auto value) {
-    return (value < 0 ? "" : " ") + std::to_string(value);
-}
+std::string str(WholeNumber auto value) { return (value < 0 ? "" : " ") + std::to_string(value); }
 
 // CStr: no leading blank (".5", "-.5").
 std::string cstr(double value);
 std::string cstr(float value);
-std::string cstr(WholeNumber auto value) {
-    return std::to_string(value);
-}
+std::string cstr(WholeNumber auto value) { return std::to_string(value); }
 
 // CStr with a zero before the point ("0.5", "-0.5").
 std::string cstrLeadingZero(double value);

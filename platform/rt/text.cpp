@@ -9,12 +9,8 @@ namespace {
 
 constexpr auto npos = std::string_view::npos;
 
-std::size_t toSize(int n) {
-    return static_cast<std::size_t>(n);
-}
-int toInt(std::size_t n) {
-    return static_cast<int>(n);
-}
+std::size_t toSize(int n) { return static_cast<std::size_t>(n); }
+int toInt(std::size_t n) { return static_cast<int>(n); }
 
 // Byte offset of the next match at or after `from` (a character boundary) that starts on a
 // character boundary; a raw byte match inside a multi-byte character does not count.
@@ -78,9 +74,7 @@ void requireNonNegative(int n) {
 
 }  // namespace
 
-int len(std::string_view text) {
-    return toInt(utf8::length(text));
-}
+int len(std::string_view text) { return toInt(utf8::length(text)); }
 
 std::string left(std::string_view text, int length) {
     requireNonNegative(length);
@@ -241,12 +235,8 @@ char32_t ucaseChar(char32_t c) {
     return c;
 }
 
-std::string ucase(std::string_view text) {
-    return mapChars(text, ucaseChar);
-}
-std::string lcase(std::string_view text) {
-    return mapChars(text, lcaseChar);
-}
+std::string ucase(std::string_view text) { return mapChars(text, ucaseChar); }
+std::string lcase(std::string_view text) { return mapChars(text, lcaseChar); }
 
 std::string space(int count) {
     requireNonNegative(count);

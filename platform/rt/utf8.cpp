@@ -13,9 +13,7 @@ constexpr std::array<char32_t, 32> kHigh1252 = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-bool isContinuation(unsigned char c) {
-    return (c & 0xC0) == 0x80;
-}
+bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 // Length and value of a valid sequence at pos, or 0 when the byte there starts none.
 std::size_t decodeValid(std::string_view s, std::size_t pos, char32_t& cp) {

@@ -10,15 +10,9 @@ namespace rt {
 
 namespace {
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-bool oneOf(char c, std::string_view set) {
-    return set.find(c) != std::string_view::npos;
-}
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool oneOf(char c, std::string_view set) { return set.find(c) != std::string_view::npos; }
 
 // The original's numeric reading of a text: a plain number (read by rt::toNumber) with a sign and
 // a "$" before or after it, or in parentheses for a negative. Nothing when the text is no number;
@@ -106,9 +100,7 @@ std::weak_ordering Variant::compare(const Variant& other) const {
     return order(toNumber(), other.toNumber());
 }
 
-std::weak_ordering Variant::compareNumber(double other) const {
-    return order(toNumber(), other);
-}
+std::weak_ordering Variant::compareNumber(double other) const { return order(toNumber(), other); }
 
 std::weak_ordering Variant::compareText(std::string_view other) const {
     return order(std::string_view(toText()), other);
@@ -122,13 +114,9 @@ Variant operator+(const Variant& a, const Variant& b) {
     return a.toNumber() + b.toNumber();
 }
 
-Variant operator-(const Variant& a, const Variant& b) {
-    return a.toNumber() - b.toNumber();
-}
+Variant operator-(const Variant& a, const Variant& b) { return a.toNumber() - b.toNumber(); }
 
-Variant operator*(const Variant& a, const Variant& b) {
-    return a.toNumber() * b.toNumber();
-}
+Variant operator*(const Variant& a, const Variant& b) { return a.toNumber() * b.toNumber(); }
 
 Variant operator/(const Variant& a, const Variant& b) {
     const double divisor = b.toNumber();
@@ -146,9 +134,7 @@ bool isNumeric(std::string_view text) {
     }
 }
 
-bool Variant::isNumeric() const {
-    return !isText() || rt::isNumeric(std::get<std::string>(value_));
-}
+bool Variant::isNumeric() const { return !isText() || rt::isNumeric(std::get<std::string>(value_)); }
 
 std::ostream& operator<<(std::ostream& os, const Variant& value) {
     if (value.isEmpty()) return os << "Empty";

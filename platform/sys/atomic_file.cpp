@@ -17,20 +17,15 @@ namespace {
 int errorNumberFor(int err) {
     switch (err) {
         case ENOENT:
-        case ENOTDIR:
-            return rt::ErrPathNotFound;
+        case ENOTDIR: return rt::ErrPathNotFound;
         case EACCES:
         case EPERM:
-        case EROFS:
-            return rt::ErrPermissionDenied;
+        case EROFS: return rt::ErrPermissionDenied;
         case ENOSPC:
         case EDQUOT:
-        case EFBIG:
-            return rt::ErrDiskFull;
-        case EIO:
-            return rt::ErrDeviceIo;
-        default:
-            return rt::ErrPathFileAccess;
+        case EFBIG: return rt::ErrDiskFull;
+        case EIO: return rt::ErrDeviceIo;
+        default: return rt::ErrPathFileAccess;
     }
 }
 

@@ -12,8 +12,6 @@ const IniDocument& IniFile::document() {
     return *doc_;
 }
 
-void IniFile::write(const IniDocument& next) const {
-    writeFileAtomic(file_, next.toText(), mode_);
-}
+void IniFile::write(const IniDocument& next) const { writeFileAtomic(file_, next.toText(), mode_); }
 
 }  // namespace sys

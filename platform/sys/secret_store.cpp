@@ -56,12 +56,8 @@ std::string getSecret(std::string_view name, std::string_view defaultValue) {
     return secretStore().getSecret(name, defaultValue);
 }
 
-void saveSecret(std::string_view name, std::string_view value) {
-    secretStore().saveSecret(name, value);
-}
+void saveSecret(std::string_view name, std::string_view value) { secretStore().saveSecret(name, value); }
 
-bool deleteSecret(std::string_view name) {
-    return secretStore().deleteSecret(name);
-}
+bool deleteSecret(std::string_view name) { return secretStore().deleteSecret(name); }
 
 }  // namespace sys

@@ -57,8 +57,9 @@ TEST_P(ExistingTeam, IsNeverReplacedWhicheverTheAnswer) {
     ASSERT_EQ(driver().messages().size(), GetParam().messages);
     EXPECT_EQ(driver().messages()[0].prompt, dataDir() + "lions.tm already exists \r\rOk to replace file ?");
     if (GetParam().messages == 2) {
-        EXPECT_EQ(driver().messages()[1].prompt,
-                  "Use the menu File <Delete Team> first, then you can create a new team with the same name.");
+        EXPECT_EQ(
+            driver().messages()[1].prompt,
+            "Use the menu File <Delete Team> first, then you can create a new team with the same name.");
     }
     EXPECT_EQ(driver().dialogs().size(), 2u);
     EXPECT_EQ(testkit::readBytes(dataDir() + "lions.tm"), "keep\r\n");

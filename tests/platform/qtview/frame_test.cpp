@@ -100,7 +100,8 @@ TEST(Programs, StartShowAndExitCleanly) {
         // The programs make their data folders on a first start: keep them out of the real home.
         QTemporaryDir home;
         ASSERT_TRUE(home.isValid());
-        for (const char* name : {"HOME", "TAVRIX_ROOT", "XDG_CONFIG_HOME"}) env.insert(name, home.path());
+        for (const char* name : {"HOME", "TAVRIX_ROOT", "XDG_CONFIG_HOME"})
+            env.insert(name, home.path());
         env.remove("TAVRIX_DATA_DIR");
         env.remove("TAVRIX_PROGRAM_DIR");
         env.insert("QT_QPA_PLATFORM", "offscreen");

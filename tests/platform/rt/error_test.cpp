@@ -1,5 +1,5 @@
-#include "platform/rt/color.h"
 #include "platform/rt/error.h"
+#include "platform/rt/color.h"
 
 #include <gtest/gtest.h>
 

@@ -18,9 +18,7 @@ int errorOf(F&& f) {
     return 0;
 }
 
-int sign(std::weak_ordering o) {
-    return o < 0 ? -1 : (o > 0 ? 1 : 0);
-}
+int sign(std::weak_ordering o) { return o < 0 ? -1 : (o > 0 ? 1 : 0); }
 
 TEST(Variant, EmptyIsZeroInArithmeticAndNothingAsText) {
     const rt::Variant empty;

@@ -67,9 +67,7 @@ struct TrickyRow {
     std::string text;
 };
 
-void PrintTo(const TrickyRow& row, std::ostream* os) {
-    *os << row.name;
-}
+void PrintTo(const TrickyRow& row, std::ostream* os) { *os << row.name; }
 
 class TrickyText : public systest::TempConfig, public ::testing::WithParamInterface<TrickyRow> {};
 
@@ -183,9 +181,7 @@ struct DeleteRow {
     sys::SettingList other;
 };
 
-void PrintTo(const DeleteRow& row, std::ostream* os) {
-    *os << row.name;
-}
+void PrintTo(const DeleteRow& row, std::ostream* os) { *os << row.name; }
 
 class DeleteSetting : public systest::TempConfig, public ::testing::WithParamInterface<DeleteRow> {};
 

@@ -19,9 +19,7 @@ struct StoreRow {
     std::function<std::string()> read;
 };
 
-void PrintTo(const StoreRow& row, std::ostream* os) {
-    *os << row.name;
-}
+void PrintTo(const StoreRow& row, std::ostream* os) { *os << row.name; }
 
 class WriteFailure : public systest::TempConfig, public ::testing::WithParamInterface<StoreRow> {};
 
