@@ -6,6 +6,7 @@
 #include "shell/mainmenu.h"
 #include "shell/team_commands.h"
 #include "team/roster_edit.h"
+#include "team/team_close.h"
 #include "team/team_records.h"
 #include "team/team_save.h"
 #include "team/team_window_state.h"
@@ -33,6 +34,7 @@ FrmTeamsOpen::FrmTeamsOpen() : RosterWindow(Name) {
     cmdZarvoDrive.setCaption("Team Website");
     cmdZarvoDrive.move(9840, 1440, 1500, 375);
     FORMS_ON_FORM(Load);
+    FORMS_ON_FORM(QueryUnload);
     FORMS_ON_FORM(Unload);
 }
 
@@ -40,6 +42,12 @@ FrmTeamsOpen::FrmTeamsOpen() : RosterWindow(Name) {
 void FrmTeamsOpen::Form_Load() {
     sizeRosterTables(teamTables(), team().RosterMax);
     if (Mainmenu.isLoaded()) mainmenuTeamWindowLoaded();
+}
+
+void FrmTeamsOpen::Form_QueryUnload(int& cancel, int unloadMode) {
+    // When the whole program closes, its exit asks about the team with its own question.
+    if (unloadMode == forms::vbFormMDIForm || unloadMode == forms::vbAppWindows) return;
+    if (!settleTeamChanges()) cancel = 1;
 }
 
 void FrmTeamsOpen::Form_Unload(int&) {

@@ -1,8 +1,9 @@
 #pragma once
 // The team window: the open team's header, roster and player editor (shared with the opponent
 // window in RosterWindow) plus its own statistics links and cloud button. Loading it sizes the
-// team tables to RosterMax, emptied, and shows the main window's team controls; unloading it puts
-// the main window back into its no-team state. Handlers raise what the team tables raise.
+// team tables to RosterMax, emptied, and shows the main window's team controls; unloading it asks
+// about unsaved changes (and may stay) and puts the main window back into its no-team state.
+// Handlers raise what the team tables raise.
 #include "platform/forms/form_ref.h"
 #include "team/roster_window.h"
 
@@ -17,6 +18,7 @@ public:
     FrmTeamsOpen();
 
     void Form_Load();
+    void Form_QueryUnload(int& cancel, int unloadMode);
     void Form_Unload(int& cancel);
 
 protected:

@@ -388,7 +388,8 @@ void BackupTeam(int16_t mode) {
             return;
         }
         frmGames.unload();
-        frmTeamsOpen.unload();
+        // A team the user kept open (Cancel on its save question) is not restored over.
+        if (!frmTeamsOpen.unload()) return;
         Mainmenu->GroupPush3D1[0].setEnabled(true);
         Mainmenu->GroupPush3D1[1].setEnabled(false);
         if (gameHasUnsavedChanges()) return;
