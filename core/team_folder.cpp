@@ -16,6 +16,8 @@
 #include <cerrno>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -117,6 +119,26 @@ int copyTextFile(const std::string& from, const std::string& to) {
     // The copy takes the destination's place only whole: a failed write leaves the old file.
     files::writeFileAtomic(to, text);
     return lines;
+}
+
+void copyFileWhole(const std::string& from, const std::string& to) {
+    const std::string source = files::resolve(from);
+    struct stat sf {};
+    if (::stat(source.c_str(), &sf) != 0) rt::raise(rt::ErrFileNotFound);
+    if (S_ISDIR(sf.st_mode)) rt::raise(rt::ErrPathFileAccess);
+    const std::string target = files::resolve(to);
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0) {
+        const bool itself = st.st_dev == sf.st_dev && st.st_ino == sf.st_ino;
+        if (itself || (st.st_mode & 0222) == 0 || files::detail::isOpenAnywhere(target))
+            rt::raise(rt::ErrPermissionDenied);
+    }
+    if (files::detail::isOpenForWriting(source)) rt::raise(rt::ErrPermissionDenied);
+    std::ifstream in(source, std::ios::binary);
+    if (!in) rt::raise(rt::ErrPermissionDenied);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) rt::raise(rt::ErrDeviceIo);
+    files::writeFileAtomic(to, bytes);
 }
 
 int countLines(const std::string& path) {

@@ -46,6 +46,10 @@ rt::DateTime fileModified(const std::string& path);
 // The destination is replaced whole or not at all: a failure leaves it as it was.
 int copyTextFile(const std::string& from, const std::string& to);
 
+// Copies a file byte for byte; the destination is replaced whole or not at all. Copying a file
+// onto itself, onto a read-only or open file raises 70; a missing source 53.
+void copyFileWhole(const std::string& from, const std::string& to);
+
 // The number of lines Line Input reads from a text file; raises 53 when it is missing.
 int countLines(const std::string& path);
 

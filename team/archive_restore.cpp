@@ -3,6 +3,7 @@
 #include "core/team_files.h"
 #include "core/team_folder.h"
 #include "platform/files/file_table.h"
+#include "platform/files/folders.h"
 #include "platform/files/names.h"
 #include "platform/forms/ui_driver.h"
 #include "platform/rt/numbers.h"
@@ -13,6 +14,7 @@
 #include "team/team_job.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -28,12 +30,6 @@ public:
 
     RestoreRun(std::string folder, std::string archivePath, std::string& fileName)
         : folder_(std::move(folder)), archivePath_(std::move(archivePath)), fileName_(fileName) {}
-    ~RestoreRun() {
-        try {
-            closeOutput();
-        } catch (const rt::Error&) {
-        }
-    }
     RestoreRun(const RestoreRun&) = delete;
     RestoreRun& operator=(const RestoreRun&) = delete;
 
@@ -51,11 +47,13 @@ public:
         return Outcome::Going;
     }
 
+    // A section's file replaces its old version whole once the section ended; a restore that stops
+    // inside a section leaves that file as it was.
     void closeOutput() {
-        if (output_ == 0) return;
-        const int number = output_;
-        output_ = 0;
-        files::close(number);
+        if (!output_) return;
+        const std::string text = std::move(*output_);
+        output_.reset();
+        files::writeFileAtomic(outputPath_, text);
     }
 
 private:
@@ -77,23 +75,22 @@ private:
             }
             base_ = rt::left(name, dot - 1);
         }
-        if (files::exists(pathIn(folder_, base_ + ".gam"))) {
-            if (isRosterSection(name)) {
-                if (!replaceAccepted()) {
-                    fileName_.clear();
-                    return Outcome::Refused;
-                }
-            } else {
-                ++counted_;
+        const bool hasGameList = files::exists(pathIn(folder_, base_ + ".gam"));
+        // A roster already in the folder is replaced only after asking, game list or not.
+        if (isRosterSection(name) && (hasGameList || files::exists(pathIn(folder_, name)))) {
+            if (!replaceAccepted(hasGameList)) {
+                fileName_.clear();
+                return Outcome::Refused;
             }
+        } else if (hasGameList) {
+            ++counted_;
         }
         const int16_t percent = std::min<int16_t>(100, rt::cint(100.0 * counted_ / (rosterLines_ + 5)));
         ShowProgress(percent, kPlacement, "Un-Archiving File: " + name);
         state_ = State::Dropping;
         if (isPlainFileName(name)) {
-            const int number = files::freeFile();
-            files::open(pathIn(folder_, name), files::Mode::Output, number);
-            output_ = number;
+            outputPath_ = pathIn(folder_, name);
+            output_.emplace();
             state_ = State::Writing;
         }
         return Outcome::Going;
@@ -104,14 +101,14 @@ private:
         switch (state_) {
             case State::BeforeFirst:
             case State::Dropping: return;
-            case State::Writing: files::print(output_, text); return;
+            case State::Writing: *output_ += text + "\r\n"; return;
             case State::Between: rt::raise(rt::ErrBadFileNameOrNumber);  // a line outside any section
         }
     }
 
-    // The newer-file guard before the roster section replaces a team that has a game list.
-    bool replaceAccepted() {
-        const rt::DateTime gameList = fileModified(pathIn(folder_, base_ + ".gam"));
+    // The replace question before the roster section replaces a roster, and the newer-file guard
+    // when the folder holds the team's game data.
+    bool replaceAccepted(bool hasGameList) {
         rt::DateTime archived;
         if (!dateText_.empty()) {
             archived = rt::parseDate(dateText_);
@@ -132,6 +129,8 @@ private:
             rosterPath + "  has been modified more recently and will be overwritten " + kBreak2 +
             "ARE YOU SURE YOU WANT TO REPLACE A NEWER FILE WITH AN OLDER ONE ?" + kBreak2 +
             "TIP: You can make a backup of " + section_ + " first just to be sure.";
+        if (!hasGameList) return setBusy();
+        const rt::DateTime gameList = fileModified(pathIn(folder_, base_ + ".gam"));
         const rt::DateTime existingDate = gameList.datePart();
         const rt::DateTime archiveDate = archived.datePart();
         if (existingDate > archiveDate) {
@@ -141,6 +140,10 @@ private:
         } else if (existingDate == archiveDate && gameList.timePart() > archived.timePart()) {
             if (forms::msgBox(caution, forms::vbOKCancel, "Caution!") == forms::vbCancel) return false;
         }
+        return setBusy();
+    }
+
+    static bool setBusy() {
         setMousePointer(kBusyPointer);
         return true;
     }
@@ -152,7 +155,8 @@ private:
     std::string section_;
     std::string dateText_;
     State state_ = State::BeforeFirst;
-    int output_ = 0;
+    std::optional<std::string> output_;
+    std::string outputPath_;
     int rosterLines_ = 0;
     int counted_ = 0;
 };

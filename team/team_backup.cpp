@@ -247,13 +247,15 @@ private:
         if (cancelConfirmed()) throw CopyStopped{};
     }
 
-    // A player or per-game file that cannot be copied is reported and stops the copy, so the
-    // run never claims a backup that misses it.
-    void copyCounted(const std::string& sourceName, const std::string& targetName, int16_t percent) {
+    // A file that is there but cannot be copied is reported and stops the copy, so the run never
+    // claims a backup or restore that misses it. Player and per-game copies lose their read-only
+    // attribute.
+    void copyOrStop(const std::string& sourceName, const std::string& targetName, int16_t percent,
+                    bool makeNormal) {
         ShowProgress(percent, kCopyPlacement, word_ + from(sourceName));
         try {
             copyTextFile(from(sourceName), to(targetName));
-            files::setAttr(to(targetName), files::AttrNormal);
+            if (makeNormal) files::setAttr(to(targetName), files::AttrNormal);
         } catch (const rt::Error& error) {
             int16_t number = static_cast<int16_t>(error.number());
             ReportError(number);
@@ -261,15 +263,10 @@ private:
         }
     }
 
-    // Files whose copy may fail quietly; false when the source is not there.
-    bool copyQuietly(const std::string& sourceName, const std::string& targetName, int16_t percent) {
-        if (!files::exists(from(sourceName)) || files::isFolder(from(sourceName))) return false;
-        ShowProgress(percent, kCopyPlacement, word_ + from(sourceName));
-        try {
-            copyTextFile(from(sourceName), to(targetName));
-        } catch (const rt::Error&) {
-        }
-        return true;
+    // The files the team may lack: a missing one is skipped.
+    void copyWhenPresent(const std::string& sourceName, const std::string& targetName, int16_t percent) {
+        if (!files::exists(from(sourceName)) || files::isFolder(from(sourceName))) return;
+        copyOrStop(sourceName, targetName, percent, false);
     }
 
     void copy() {
@@ -283,8 +280,8 @@ private:
         }
         ShowProgress(5, kCopyPlacement, word_ + from(roster));
         try {
-            // Byte for byte; copying a file onto itself is refused rather than truncating it.
-            files::fileCopy(from(roster), to(roster));
+            // Byte for byte, replacing the roster whole: a copy that fails midway leaves it as it was.
+            copyFileWhole(from(roster), to(roster));
             files::setAttr(to(roster), files::AttrNormal);
         } catch (const rt::Error&) {
             forms::msgBox(
@@ -299,8 +296,8 @@ private:
         for (const PlayerDataFile& file : findPlayerFiles(source_, base_, team().RosterMax - 2)) {
             cancelPoint();
             ++found;
-            copyCounted(file.name, base_ + "." + std::to_string(file.number),
-                        jobPercent(found, rosterLines, 80, 5, 80));
+            copyOrStop(file.name, base_ + "." + std::to_string(file.number),
+                       jobPercent(found, rosterLines, 80, 5, 80), true);
         }
 
         int gameLines = 0;
@@ -309,7 +306,7 @@ private:
                 gameLines = countLines(from(base_ + ".gam"));
             } catch (const rt::Error&) {
             }
-            copyQuietly(base_ + ".gam", base_ + ".GAM", 90);
+            copyWhenPresent(base_ + ".gam", base_ + ".GAM", 90);
         }
         for (int k = 1; k <= gameLines; ++k) {
             cancelPoint();
@@ -317,16 +314,16 @@ private:
                 const std::string name = base_ + kind + std::to_string(k);
                 if (!files::exists(from(name))) continue;
                 ++found;
-                copyCounted(name, name, jobPercent(found, gameLines, 80, 5, 80));
+                copyOrStop(name, name, jobPercent(found, gameLines, 80, 5, 80), true);
             }
         }
 
         for (const FurtherFile& file : kFurtherFiles) {
             const std::string name = file.shared ? std::string(file.name) : base_ + file.name;
-            copyQuietly(name, name, file.percent);
+            copyWhenPresent(name, name, file.percent);
         }
         if (restore_)
-            copyQuietly(base_ + ".bks", base_ + ".bks", 99);
+            copyWhenPresent(base_ + ".bks", base_ + ".bks", 99);
         else
             writeRecord(gameLines);
         ShowProgress(100, 0, word_ + " complete");

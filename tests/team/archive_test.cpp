@@ -6,6 +6,7 @@
 #include "platform/forms/form_ref.h"
 #include "platform/rt/text.h"
 #include "platform/testkit/expect_file.h"
+#include "platform/testkit/file_size_limit.h"
 #include "platform/testkit/program_test.h"
 #include "platform/testkit/team_ops_support.h"
 #include "shell/frmconfirmreplace.h"
@@ -398,5 +399,62 @@ TEST_F(ArchiveTest, ALineOutsideAnySectionEndsTheRestoreQuietly) {
     EXPECT_FALSE(files::exists(teamDir_ + "Lions.1"));
     EXPECT_FALSE(frmStatus->visible());
 }
+
+TEST_F(ArchiveTest, ARestoreThatFailsMidwayLeavesTheRosterAsItWas) {
+    const std::string into = dataDir() + "into/";
+    files::mkdir(into);
+    for (const char* name : {"Lions.tm", "Lions.gam"}) {
+        testkit::writeBytes(into + name, std::string(name) + " as it was\r\n");
+        setModified(into + name, rt::DateTime(2020, 1, 1));
+    }
+    testkit::writeBytes(into + "Lions.ar",
+                        crlf({"Database Create Date:3/1/2024 12:00:00 PM", "Database File:Lions.tm",
+                              "Lions|2024||", std::string(9000, 'x'), "Database File End:"}));
+    driver().answerModal("frmConfirmReplace", [](forms::Form& window) {
+        static_cast<FrmConfirmReplace&>(window).Command1[0].userClick();
+    });
+    std::string name = "Lions.ar";
+    {
+        testkit::FileSizeLimit fullDisk(4000);
+        UnarchiveTeam(name, into);
+    }
+    EXPECT_EQ(testkit::readBytes(into + "Lions.tm"), "Lions.tm as it was\r\n");
+}
+
+struct RosterOnlyCase {
+    const char* label;
+    int windowButton;
+    bool replaced;
+};
+
+class RestoreOverRosterOnly : public ArchiveTest, public ::testing::WithParamInterface<RosterOnlyCase> {};
+
+// A folder with the team's roster but no game list: the roster is not replaced without asking.
+TEST_P(RestoreOverRosterOnly, AsksWithTheReplaceWindow) {
+    const std::string into = dataDir() + "into/";
+    files::mkdir(into);
+    testkit::writeBytes(into + "LIONS.TM", "the roster\r\n");
+    testkit::writeBytes(into + "Lions.ar",
+                        crlf({"Database Create Date:3/1/2024 12:00:00 PM", "Database File:Lions.tm",
+                              "Lions|2024||", "Database File End:"}));
+    const int button = GetParam().windowButton;
+    driver().answerModal("frmConfirmReplace", [button](forms::Form& window) {
+        static_cast<FrmConfirmReplace&>(window).Command1[button].userClick();
+    });
+    std::string name = "Lions.ar";
+    UnarchiveTeam(name, into);
+
+    EXPECT_EQ(frmConfirmReplace->lblHeading[0].caption(),
+              "This folder already contains a team file named Lions");
+    EXPECT_EQ(frmConfirmReplace->lblPath[1].caption(), into + "Lions.tm");
+    EXPECT_TRUE(driver().messages().empty()) << "no caution without game data";
+    EXPECT_EQ(testkit::readBytes(files::resolve(into + "Lions.tm")),
+              GetParam().replaced ? "Lions|2024||\r\n" : "the roster\r\n");
+    EXPECT_EQ(name, GetParam().replaced ? "Lions.tm" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, RestoreOverRosterOnly,
+                         ::testing::Values(RosterOnlyCase{"Yes", 0, true}, RosterOnlyCase{"No", 1, false}),
+                         rowName<RosterOnlyCase>);
 
 }  // namespace

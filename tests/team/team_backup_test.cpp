@@ -7,6 +7,7 @@
 #include "platform/rt/text.h"
 #include "platform/sys/settings_store.h"
 #include "platform/testkit/expect_file.h"
+#include "platform/testkit/file_size_limit.h"
 #include "platform/testkit/program_test.h"
 #include "platform/testkit/team_ops_support.h"
 #include "shell/frmabout.h"
@@ -309,5 +310,60 @@ TEST_F(RestoreTest, IntoTheBackupFolderItselfIsRefused) {
     for (const std::string& name : fileNames(fixture("archive/lions")))
         testkit::expectFileEquals(source_ + name, fixture("archive/lions/" + name));
 }
+
+TEST_F(RestoreTest, ARosterCopyThatFailsMidwayLeavesTheRosterAsItWas) {
+    testkit::writeBytes(teams_ + "Lions.tm", "the roster\r\n");
+    setModified(teams_ + "Lions.tm", rt::DateTime(2020, 1, 1));
+    testkit::writeBytes(source_ + "Lions.tm",
+                        testkit::readBytes(source_ + "Lions.tm") + std::string(9000, 'x'));
+    driver().answerFile(source_ + "Lions.tm");
+    driver().answerFile(teams_ + "Lions.tm");
+    answerReplaceWindow(0);
+    driver().answerMsgBox(forms::vbOK);
+    {
+        testkit::FileSizeLimit fullDisk(4000);
+        restore();
+    }
+    EXPECT_EQ(prompts().back(),
+              "Could not save the file due to disk write protection or a disk error.  Fix problem or select "
+              "another drive");
+    EXPECT_EQ(testkit::readBytes(teams_ + "Lions.tm"), "the roster\r\n");
+}
+
+struct UncopiedCase {
+    const char* label;
+    bool restore;
+    std::string blocked;  // a folder of that name in the destination stops the file's copy
+};
+
+class UncopiedFile : public RestoreTest, public ::testing::WithParamInterface<UncopiedCase> {};
+
+TEST_P(UncopiedFile, IsReportedAndNothingClaimsCompletion) {
+    const UncopiedCase& c = GetParam();
+    const std::string into = c.restore ? teams_ : backup_;
+    files::mkdir(into + c.blocked);
+    driver().answerFile(source_ + "Lions.tm");
+    driver().answerFile(into + "Lions.tm");
+    if (!c.restore) driver().answerMsgBox(forms::vbOK);
+    driver().answerMsgBox(forms::vbOK);
+    if (c.restore)
+        restore();
+    else
+        backUp();
+    const testkit::MsgBoxRecord& last = driver().messages().back();
+    EXPECT_EQ(last.flags, forms::vbOKOnly + forms::vbExclamation) << testkit::visible(last.prompt);
+    for (const std::string& prompt : prompts())
+        EXPECT_EQ(prompt.find("Complete!"), std::string::npos) << testkit::visible(prompt);
+    EXPECT_EQ(frmStatus->lblStatusLine.caption().find("Complete"), std::string::npos);
+    EXPECT_FALSE(files::exists(into + "Lions.bks") && !files::isFolder(into + "Lions.bks"));
+    EXPECT_EQ(team().TeamFile, "") << "a restore that stopped opens no team";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UncopiedFile,
+                         ::testing::Values(UncopiedCase{"BackupCareerFile", false, "Lions.car"},
+                                           UncopiedCase{"BackupSharedPickList", false, "types.dat"},
+                                           UncopiedCase{"RestoreGameList", true, "Lions.GAM"},
+                                           UncopiedCase{"RestoreLeagueFile", true, "Lions.lea"}),
+                         rowName<UncopiedCase>);
 
 }  // namespace
