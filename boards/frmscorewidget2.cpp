@@ -1,10 +1,10 @@
 #include "boards/frmscorewidget2.h"
 
-#include "core/game_stats_prefs.h"
 #include "platform/rt/clock.h"
 #include "platform/rt/error.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/program_state.h"
+#include "shell/pref_lookup.h"
 
 #include <array>
 

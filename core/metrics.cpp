@@ -7,9 +7,10 @@
 
 namespace metrics {
 
-Call::Call(std::int16_t& n, std::int16_t& p, rt::Variant& mostGames, rt::Variant& pointsPerGame,
-           std::int16_t& r, std::int16_t& useTeamPossessions)
-    : S(stats().StatValues),
+Call::Call(const ReportOptions& reportOptions, std::int16_t& n, std::int16_t& p, rt::Variant& mostGames,
+           rt::Variant& pointsPerGame, std::int16_t& r, std::int16_t& useTeamPossessions)
+    : options(reportOptions),
+      S(stats().StatValues),
       T(stats().MetricValues),
       N(n),
       P(p),
@@ -22,12 +23,6 @@ Call::Call(std::int16_t& n, std::int16_t& p, rt::Variant& mostGames, rt::Variant
     threeByThree = threeByThreeMode(defs);
     freeThrowPoints = freeThrowPointsMode(defs);
 }
-
-bool option(int index) {
-    return testHolds([index] { return reportOptionChecked(index); });
-}
-
-double perMinutesLength() { return reportMinutes(); }
 
 double divide(double a, double b) {
     if (b == 0) rt::raise(rt::ErrDivisionByZero);
@@ -48,9 +43,10 @@ void efficiency(StatLine& line) {
 
 }  // namespace metrics
 
-void CalcMetrics(std::int16_t& RecentGames, std::int16_t& PercentScale, rt::Variant& MostGames,
-                 rt::Variant& PointsPerGame, std::int16_t& RatingPercent, std::int16_t& UseTeamPossessions) {
-    metrics::Call call(RecentGames, PercentScale, MostGames, PointsPerGame, RatingPercent,
+void CalcMetrics(const ReportOptions& options, std::int16_t& RecentGames, std::int16_t& PercentScale,
+                 rt::Variant& MostGames, rt::Variant& PointsPerGame, std::int16_t& RatingPercent,
+                 std::int16_t& UseTeamPossessions) {
+    metrics::Call call(options, RecentGames, PercentScale, MostGames, PointsPerGame, RatingPercent,
                        UseTeamPossessions);
     metrics::lineShooting(call);
     metrics::lineEfficiency(call);

@@ -63,7 +63,7 @@ void lineFigures(Call& c) {
         c.S[62] = 0;
         c.S[74] = 0;
     }
-    if (option(38) && c.S[62] > 0 && c.GameScore > 0) c.GameScore = c.GameScore * 20 / c.s(62);
+    if (c.option(38) && c.S[62] > 0 && c.GameScore > 0) c.GameScore = c.GameScore * 20 / c.s(62);
     netRating(c, c.S.data(), c.GameScore);
 
     if (mvpOptionOn(mvp().EffDivideByMin) && c.S[1] > 0) c.setS(30, c.s(30) / (c.MinutesDivisor * c.s(1)));
@@ -76,9 +76,10 @@ void lineAverages(Call& c) {
         if (c.AverageDivisor > stats().MetricsMode) stats().MetricsMode = rt::cint(c.AverageDivisor);
     });
     if (testHolds([&] {
-            return reportOptionChecked(35) && !reportOptionChecked(1) && c.S[1] > 0 && perMinutesLength() > 0;
+            return c.options.optionChecked(35) && !c.options.optionChecked(1) && c.S[1] > 0 &&
+                   c.options.minutes() > 0;
         }))
-        c.step([&] { c.AverageDivisor = divide(c.s(1), perMinutesLength()); });
+        c.step([&] { c.AverageDivisor = divide(c.s(1), c.options.minutes()); });
     if (c.S[60] > 0) c.step([&] { averages(c.S.data(), c.AverageDivisor); });
     c.S[1] = c.LineMinutes;
 }
@@ -92,7 +93,7 @@ void totalsFivePlayerMinutes(Call& c) {
     c.SavedTotalMinutes = c.T[1];
     c.TotalsMinutesDivisor = 1;
     if (testHolds([&] {
-            const double x = 3 * c.t(60) * perMinutesLength();
+            const double x = 3 * c.t(60) * c.options.minutes();
             return x > 0 && c.t(1) > x;
         })) {
         c.setT(1, c.t(1) / 5);
@@ -141,7 +142,7 @@ void totalsFigures(Call& c) {
     c.setT(24, c.T[34] > 0 ? c.t(11) / c.t(34) * 100 : 0);
     c.setT(75, c.T[35] > 0 ? c.t(12) / c.t(35) * 100 : 0);
     // Totals of five players' minutes take the usage per team, 125 rather than 20 per player.
-    if (option(38) && c.T[62] > 0 && c.TotalsGameScore > 0)
+    if (c.option(38) && c.T[62] > 0 && c.TotalsGameScore > 0)
         c.TotalsGameScore = c.TotalsGameScore * (c.TotalsMinutesDivisor == 5 ? 125 : 20) / c.t(62);
     netRating(c, c.T.data(), c.TotalsGameScore);
 }
@@ -149,10 +150,10 @@ void totalsFigures(Call& c) {
 void totalsAverages(Call& c) {
     c.step([&] { c.SavedTotalGames = rt::cint(c.t(60)); });
     if (testHolds([&] {
-            return reportOptionChecked(35) && (reportOptionChecked(0) || reportOptionChecked(18)) &&
-                   c.T[1] > 0;
+            return c.options.optionChecked(35) &&
+                   (c.options.optionChecked(0) || c.options.optionChecked(18)) && c.T[1] > 0;
         }))
-        c.step([&] { c.setT(60, divide(c.t(1), perMinutesLength())); });
+        c.step([&] { c.setT(60, divide(c.t(1), c.options.minutes())); });
     if (c.T[60] > 0)
         averages(c.T.data(), c.t(60));
     else

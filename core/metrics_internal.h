@@ -11,8 +11,15 @@
 namespace metrics {
 
 struct Call {
-    Call(std::int16_t& n, std::int16_t& p, rt::Variant& mostGames, rt::Variant& pointsPerGame,
-         std::int16_t& r, std::int16_t& useTeamPossessions);
+    Call(const ReportOptions& reportOptions, std::int16_t& n, std::int16_t& p, rt::Variant& mostGames,
+         rt::Variant& pointsPerGame, std::int16_t& r, std::int16_t& useTeamPossessions);
+
+    // A report option, checked; an unreadable box counts as checked.
+    bool option(int index) const {
+        return testHolds([&] { return options.optionChecked(index); });
+    }
+
+    const ReportOptions& options;
 
     StatLine& S;
     StatLine& T;
@@ -63,10 +70,6 @@ struct Call {
     void setT(int c, double v) { T[static_cast<size_t>(c)] = static_cast<float>(v); }
 };
 
-// A report option of frmSorttype, checked; an unreadable box counts as checked.
-bool option(int index);
-// The per-minutes length L: the number txtInnings begins with (raises when it cannot be read).
-double perMinutesLength();
 // Division by a value of any kind: 0 raises 11, as the original's Variant arithmetic does.
 double divide(double a, double b);
 // Entry 30 of the line becomes the weighted sum of its columns 1..62, summed in place so the

@@ -10,7 +10,7 @@ namespace {
 
 // A one-game line shows the totals' averages so far, unless the report is per minutes.
 void oneGameAverages(Call& c) {
-    if (!testHolds([&] { return c.S[60] == 1 && !reportOptionChecked(2); })) return;
+    if (!testHolds([&] { return c.S[60] == 1 && !c.options.optionChecked(2); })) return;
     for (int col : {18, 19, 51, 61, 27, 65, 63, 66, 67})
         c.S[static_cast<size_t>(col)] = c.T[static_cast<size_t>(col)];
 }
@@ -84,7 +84,7 @@ void rates(Call& c) {
         c.setT(71, p * (c.t(10) / ipos));
     } else {
         // TTO%: half of every missed field goal counts as a turnover.
-        if (option(39))
+        if (c.option(39))
             c.setT(72, p * ((c.t(52) + (c.t(21) - c.t(22)) * 0.5) / ipos));
         else
             c.setT(72, p * (c.t(52) / ipos));
@@ -104,8 +104,8 @@ void totalsEfficiency(Call& c) {
         c.T[74] = 0;
     }
     if (testHolds([&] {
-            return mvpOptionOn(mvp().EffDivideByMin) && !reportOptionChecked(1) && !reportOptionChecked(2) &&
-                   c.T[1] > 0;
+            return mvpOptionOn(mvp().EffDivideByMin) && !c.options.optionChecked(1) &&
+                   !c.options.optionChecked(2) && c.T[1] > 0;
         }))
         c.setT(30, c.t(30) / (c.MinutesDivisor * c.t(1)));
     if (mvpOptionOn(mvp().EffDivideByGames) && c.T[60] > 0) c.setT(30, c.t(30) / c.t(60));

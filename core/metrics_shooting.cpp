@@ -70,7 +70,7 @@ void mostGames(Call& c) {
 void fivePlayerMinutes(Call& c) {
     c.LineMinutes = c.S[1];
     c.MinutesDivisor = 1;
-    c.step([&] { c.MinutesCap = 3 * c.s(60) * perMinutesLength(); });
+    c.step([&] { c.MinutesCap = 3 * c.s(60) * c.options.minutes(); });
     if (c.MinutesCap > 0 && c.s(1) > c.MinutesCap) {
         c.setS(1, c.s(1) / 5);
         c.MinutesDivisor = 5;
@@ -201,7 +201,7 @@ void turnoverAndAssistRates(Call& c) {
             rateTexts(c, "TO/iPOS", "AST/iPOS");
         return;
     }
-    if (option(39))
+    if (c.option(39))
         c.setS(72, (c.s(52) + (c.s(21) - c.s(22)) * 0.5) / ipos * c.P);
     else
         c.setS(72, c.s(52) / ipos * c.P);

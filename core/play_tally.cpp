@@ -1,7 +1,5 @@
 #include "core/play_tally.h"
 
-#include "game/frmgames.h"
-#include "game/game_state.h"
 #include "platform/rt/error.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/text.h"
@@ -102,19 +100,21 @@ void addCounters(TallyRow& into, const TallyRow& from) {
     into.Possessions += from.Possessions;
 }
 
-std::optional<std::string> readCell(const forms::Grid& grid, int row, int col, TallyLog& log) {
-    try {
-        return grid.textMatrix(row, col);
-    } catch (const std::exception&) {
-        rt::recordCurrentError();
+// A cell outside the table cannot be read, as a grid raises for it.
+std::optional<std::string> readCell(const CellTable& table, int row, int col, TallyLog& log) {
+    const auto r = static_cast<std::size_t>(row);
+    const auto c = static_cast<std::size_t>(col);
+    if (row < 0 || col < 0 || r >= table.size() || c >= table[r].size()) {
+        rt::Err().set(rt::ErrSubscript, rt::errorText(rt::ErrSubscript));
         ++log.failures;
         return std::nullopt;
     }
+    return table[r][c];
 }
 
-void readBoxScoreNames(const forms::Grid& boxScore, PlayerEventTally& tally, TallyLog& log) {
+void readBoxScoreNames(const CellTable& boxScore, PlayerEventTally& tally, TallyLog& log) {
     tally.slots[0].name = "Other";
-    for (int r = 1; r < boxScore.rows() && r <= TallyMaxListed; ++r) {
+    for (int r = 1; r < static_cast<int>(boxScore.size()) && r <= TallyMaxListed; ++r) {
         std::optional<std::string> name = readCell(boxScore, r, 1, log);
         if (!name) return;
         tally.slots[static_cast<std::size_t>(r)].name = *name;
@@ -137,7 +137,7 @@ int findSlot(PlayerEventTally& tally, const std::string& rawName, TallyLog& log)
     return tally.listed;
 }
 
-void countEvent(const forms::Grid& events, int r, std::string_view chosenSide, std::string_view mode,
+void countEvent(const CellTable& events, int r, std::string_view chosenSide, std::string_view mode,
                 std::string_view modeTag, PlayerEventTally& tally, TallyLog& log) {
     const std::optional<std::string> text = readCell(events, r, ColEvent, log);
     const std::optional<std::string> side = readCell(events, r, ColSide, log);
@@ -187,14 +187,13 @@ double TallyRow::activity() const {
            MLAY + UCst + Possessions;
 }
 
-std::optional<PlayerEventTally> tallyEvents(const forms::Grid& boxScore, const forms::Grid& events,
+std::optional<PlayerEventTally> tallyEvents(const CellTable& boxScore, const CellTable& events,
                                             std::string_view chosenSide, std::string_view mode,
                                             std::string_view modeTag, TallyLog& log) {
     PlayerEventTally tally;
     readBoxScoreNames(boxScore, tally, log);
-    // The grid model always keeps a row; the check stays for a grid that lost them all.
-    if (events.rows() < 1) return std::nullopt;
-    for (int r = 1; r < events.rows(); ++r)
+    if (events.empty()) return std::nullopt;
+    for (int r = 1; r < static_cast<int>(events.size()); ++r)
         countEvent(events, r, chosenSide, mode, modeTag, tally, log);
     for (int s = 0; s <= tally.listed; ++s) {
         TallySlot& slot = tally.slots[static_cast<std::size_t>(s)];
@@ -204,25 +203,5 @@ std::optional<PlayerEventTally> tallyEvents(const forms::Grid& boxScore, const f
         }
         tally.teamOR[0] += slot.rows[0].OR;
     }
-    return tally;
-}
-
-std::optional<PlayerEventTally> TallyPlayerEvents(const std::string& mode, const std::string& modeTag,
-                                                  const std::string& side, int& failures) {
-    FrmGames& games = *frmGames;
-    TallyLog log;
-    std::optional<PlayerEventTally> tally;
-    try {
-        const std::string chosen = side.empty() ? games.lblWhoisHome[3].caption() : side;
-        const int which = chosen == games.lblWhoisHome[2].caption() ? 0 : 1;
-        tally = tallyEvents(games.StatGrid[which], games.GridEvents[0], chosen, mode, modeTag, log);
-    } catch (const std::exception&) {
-        rt::recordCurrentError();
-        ++log.failures;
-    }
-    if (log.boxScoreFull && plays().PlayStatsReady == 0) plays().PlayStatsReady = 1;
-    for (const std::string& name : log.added)
-        games.lblStatusLine.setCaption(games.lblStatusLine.caption() + name + ": ");
-    failures += log.failures;
     return tally;
 }

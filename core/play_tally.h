@@ -2,7 +2,6 @@
 // The per-player event tally of one team of the current game, counted afresh from the game's
 // event grid for the plays panel's Players and Metrics views. Reading never raises: a cell that
 // cannot be read counts nothing and is counted in the log's failures.
-#include "platform/forms/grid.h"
 
 #include <array>
 #include <optional>
@@ -58,15 +57,12 @@ struct TallyLog {
     int failures = 0;                // cells that could not be read
 };
 
-// Tallies the events of chosenSide from the events grid, with the players of boxScore listed
-// first. modeTag "3" keeps only the events whose defense (column 14) is mode. No tally when the
-// event grid has no rows at all.
-std::optional<PlayerEventTally> tallyEvents(const forms::Grid& boxScore, const forms::Grid& events,
+// A grid's cells, row by row (row 0 the headings).
+using CellTable = std::vector<std::vector<std::string>>;
+
+// Tallies the events of chosenSide from the event grid's cells, with the players of the box
+// score's name column listed first. modeTag "3" keeps only the events whose defense (column 14)
+// is mode. No tally when the event grid has no rows at all.
+std::optional<PlayerEventTally> tallyEvents(const CellTable& boxScore, const CellTable& events,
                                             std::string_view chosenSide, std::string_view mode,
                                             std::string_view modeTag, TallyLog& log);
-
-// The game window's tally: the side (empty for the opponent's marker) chooses the box score by
-// lblWhoisHome; added players are appended to lblStatusLine with ": " and PlayStatsReady is set
-// once 59 box-score names are read. failures receives the number of cells that failed.
-std::optional<PlayerEventTally> TallyPlayerEvents(const std::string& mode, const std::string& modeTag,
-                                                  const std::string& side, int& failures);

@@ -1,7 +1,6 @@
 #pragma once
-// Turns the stat line that the game window's stat boxes show into the raw stat line StatValues
-// and sets GridRowKey. Continue-on-error: a box that cannot be read leaves its column 0;
-// nothing is raised or shown.
+// The minutes of a player's stat line as the game window's stat boxes write them. Nothing here
+// raises.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +12,3 @@ std::optional<double> commaMinutes(std::string_view text);
 // The minutes of a line from the minutes label and the minutes box (a comma in the label
 // decides; then one in the box; else the label's number, or the box's when that is 0).
 double lineMinutes(std::string_view label, std::string_view box);
-
-// The side ("H" or "V") is the callers' own; the reader does not depend on it.
-void ReadStatBoxes(const std::string& side);

@@ -1,6 +1,5 @@
 #include "core/stat_box_text.h"
 
-#include "game/frmgames.h"
 #include "platform/rt/text.h"
 
 #include <array>
@@ -50,9 +49,6 @@ constexpr std::array<const char*, 40> Descriptions = {
     "Total UnAssisted 3pt field goals made",
     "Actual Possessions Used (.5*AstFG + UAstFg + .5*Asts + MissFG + LastFT + Turn - LSS - .5*OReb)"};
 
-// The lblUserDef index of user-defined boxes 21 to 27.
-constexpr std::array<int, 7> UserDefLabel = {3, 2, 1, 4, 5, 6, 7};
-
 bool captionIs(const std::string& caption, std::initializer_list<const char*> known) {
     const std::string upper = rt::ucase(caption);
     for (const char* k : known)
@@ -79,12 +75,4 @@ std::string userStatDescription(int box, const std::string& caption) {
 std::string statBoxDescription(int box, const std::string& caption) {
     if (box >= 21 && box <= 27) return userStatDescription(box, caption);
     return Descriptions[static_cast<std::size_t>(box)];
-}
-
-void GetStatDescription(int box, std::string& text) {
-    if (box < 0 || box > 39) return;
-    std::string caption;
-    if (box >= 21 && box <= 27)
-        caption = frmGames->lblUserDef[UserDefLabel[static_cast<std::size_t>(box - 21)]].caption();
-    text = statBoxDescription(box, caption);
 }

@@ -2,12 +2,9 @@
 
 #include "core/stat_headings.h"
 #include "core/stat_options.h"
-#include "platform/forms/ui_driver.h"
 #include "platform/rt/error.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/text.h"
-#include "reports/frmsorttype.h"
-#include "team/frmteamsopen.h"
 
 #include <array>
 #include <initializer_list>
@@ -143,7 +140,8 @@ private:
     rt::ResumeNext step_;
 };
 
-void writeDefaultTexts(ColumnTexts& texts, const RateSuffixes& suffixes, std::int16_t recentGames) {
+void writeDefaultTexts(const ReportOptions& o, ColumnTexts& texts, const RateSuffixes& suffixes,
+                       std::int16_t recentGames) {
     const std::string n = rt::cstr(recentGames);
     for (int c = 0; c <= StatColumnLast; ++c) {
         const DefaultText& d = DefaultTexts[static_cast<size_t>(c)];
@@ -157,15 +155,15 @@ void writeDefaultTexts(ColumnTexts& texts, const RateSuffixes& suffixes, std::in
             case TextKind::Recent: texts.both(c, n + d.abbreviation, n + d.description); break;
             case TextKind::User: {
                 std::string caption;
-                if (texts.step()([&] { caption = statMarkCaption(c); })) texts.both(c, caption, caption);
+                if (texts.step()([&] { caption = o.markCaption(c); })) texts.both(c, caption, caption);
                 break;
             }
         }
     }
 }
 
-void writeReboundTexts(ColumnTexts& texts) {
-    if (testHolds([] { return statMarkCaption(24) == "eORR"; })) {
+void writeReboundTexts(const ReportOptions& o, ColumnTexts& texts) {
+    if (testHolds([&] { return o.markCaption(24) == "eORR"; })) {
         texts.both(24, "eORR", "Offensive Rebs/Est Off Rebs Available");
         texts.both(75, "eDRR", "Defensive Rebounds/Est Def RebS Available");
         texts.both(34, "eORA", "Estimated Off Reb Available");
@@ -216,10 +214,10 @@ void writeShortRateTexts(ColumnTexts& texts, const std::string& k) {
     texts.abbreviation(40, "iPOS");
 }
 
-void writeNetTexts(ColumnTexts& texts) {
-    if (testHolds([] { return reportOptionChecked(38); }))
+void writeNetTexts(const ReportOptions& o, ColumnTexts& texts) {
+    if (testHolds([&] { return o.optionChecked(38); }))
         texts.both(70, "NETu", "Normalized Efficiency Total with Usage Adjustment");
-    if (testHolds([] { return reportOptionChecked(42); })) {
+    if (testHolds([&] { return o.optionChecked(42); })) {
         texts.prefix(70, StatAbbreviation, "Adj");
         texts.prefix(70, StatDescription, "Adjusted ");
     }
@@ -238,17 +236,17 @@ void writePossessionTexts(ColumnTexts& texts) {
 }
 
 // The user columns take their captions once more, then the captions' special meanings.
-void writeUserColumnTexts(ColumnTexts& texts) {
+void writeUserColumnTexts(const ReportOptions& o, ColumnTexts& texts) {
     for (int c : UserStatColumns) {
         std::string caption;
-        if (texts.step()([&] { caption = statMarkCaption(c); })) texts.both(c, caption, caption);
+        if (texts.step()([&] { caption = o.markCaption(c); })) texts.both(c, caption, caption);
     }
-    if (testHolds([] { return rt::ucase(statMarkCaption(57)) == "OTHER TURNOVERS"; }))
+    if (testHolds([&] { return rt::ucase(o.markCaption(57)) == "OTHER TURNOVERS"; }))
         texts.abbreviation(57, "OTurn");
     if (testHolds([&] { return texts.abbreviationIs(58, "4FG"); })) texts.abbreviation(73, "4FG%");
     for (int c : UserStatColumns) {
         std::string u;
-        const bool read = texts.step()([&] { u = rt::ucase(statMarkCaption(c)); });
+        const bool read = texts.step()([&] { u = rt::ucase(o.markCaption(c)); });
         // An unreadable caption passes every test, as a failed test does.
         if (!read || u == "PB+" || u == "PB +") texts.description(c, "Put Backs Made");
         if (!read || u == "PB-" || u == "PB -") texts.description(c, "Put Backs Missed");
@@ -257,57 +255,11 @@ void writeUserColumnTexts(ColumnTexts& texts) {
     }
 }
 
-// The game length below 10 minutes is taken for a mistake and set to 32 in both windows.
-void checkOfficialGameLength(rt::ResumeNext& step) {
-    if (!testHolds([] { return reportMinutes() < 10; })) return;
-    step([] { frmSorttype->txtInnings.setText("32"); });
-    step([] { frmTeamsOpen->txtInnings.setText("32"); });
-    step([] {
-        forms::msgBox(
-            "Setting the number of minutes in an official game to 32.  You can change it in the Team Form.",
-            forms::vbOKOnly);
-    });
-}
-
-RateSuffixes rateSuffixes(rt::ResumeNext& step) {
-    std::string m;
-    step([&] { m = reportMinutesText(); });
-    if (testHolds(
-            [] { return reportOptionChecked(35) && (reportOptionChecked(0) || reportOptionChecked(18)); }))
+RateSuffixes rateSuffixes(const ReportOptions& o) {
+    const std::string& m = o.minutesText;
+    if (testHolds([&] { return o.optionChecked(35) && (o.optionChecked(0) || o.optionChecked(18)); }))
         return {" per " + m + " min", "P" + m, "/" + m};
     return {" per Game", "PG", "/G"};
-}
-
-HeadingsOutcome defineOnce(StatDefsTable& defs, std::int16_t& recentGames, std::int16_t& percentScale,
-                           std::string& statusText) {
-    rt::ResumeNext step;
-    defs.redim(StatColumnLast, StatDefFieldLast);
-    step([&] { recentGames = rt::cint(rt::val(frmSorttype->txtAverages[1].text())); });
-    if (recentGames < 1) recentGames = 1;
-    percentScale = testHolds([] { return reportOptionChecked(5); }) ? 100 : 1;
-    checkOfficialGameLength(step);
-    const RateSuffixes suffixes = rateSuffixes(step);
-
-    ColumnTexts texts(defs);
-    writeDefaultTexts(texts, suffixes, recentGames);
-    writeReboundTexts(texts);
-    if (testHolds([] { return reportOptionChecked(39); }))
-        texts.both(72, "TTO%", "(Turnovers + 1/2 Miss FG)/iPoss");
-    else
-        texts.both(72, "TO%", "(Turnovers)/iPoss");
-    if (testHolds([] { return reportOptionChecked(17); })) writeCollegeTexts(texts, suffixes.RateSuffixSlash);
-    writeRuleModeTexts(texts);
-    if (testHolds([] { return reportOptionChecked(3); }))
-        writeShortRateTexts(texts, suffixes.RateSuffixShort);
-    writeNetTexts(texts);
-    showAlwaysShownColumns(defs);
-    writePossessionTexts(texts);
-    const int switchedOn = applyReportKinds(defs);
-    writeUserColumnTexts(texts);
-    if (switchedOn == 0) fallBackToTotals(statusText);
-
-    normalizeProgramDir();
-    return applyHeadingsFile(defs);
 }
 
 bool userCaptionIs(const StatDefsTable& defs, int column, std::string_view caption) {
@@ -321,10 +273,37 @@ bool fourPointMode(const StatDefsTable& defs) { return userCaptionIs(defs, 58, "
 bool threeByThreeMode(const StatDefsTable& defs) { return userCaptionIs(defs, 58, "1FG"); }
 bool freeThrowPointsMode(const StatDefsTable& defs) { return userCaptionIs(defs, 42, "FT4"); }
 
-void DefineStatColumns(StatDefsTable& StatDefs, std::int16_t& RecentGames, std::int16_t& PercentScale,
-                       rt::Variant& /*unused*/, std::string& StatusText) {
-    // A broken headings file the user agreed to replace is deleted, and the second run writes
-    // the defaults; there is never a third.
-    if (defineOnce(StatDefs, RecentGames, PercentScale, StatusText) == HeadingsOutcome::Restart)
-        defineOnce(StatDefs, RecentGames, PercentScale, StatusText);
+StatColumnsOutcome defineStatColumns(const ReportOptions& o, StatDefsTable& defs, std::int16_t& recentGames,
+                                     std::int16_t& percentScale, std::string& statusText) {
+    rt::ResumeNext step;
+    defs.redim(StatColumnLast, StatDefFieldLast);
+    step([&] { recentGames = rt::cint(rt::val(o.averagesText(1))); });
+    if (recentGames < 1) recentGames = 1;
+    percentScale = testHolds([&] { return o.optionChecked(5); }) ? 100 : 1;
+    const RateSuffixes suffixes = rateSuffixes(o);
+
+    ColumnTexts texts(defs);
+    writeDefaultTexts(o, texts, suffixes, recentGames);
+    writeReboundTexts(o, texts);
+    if (testHolds([&] { return o.optionChecked(39); }))
+        texts.both(72, "TTO%", "(Turnovers + 1/2 Miss FG)/iPoss");
+    else
+        texts.both(72, "TO%", "(Turnovers)/iPoss");
+    if (testHolds([&] { return o.optionChecked(17); })) writeCollegeTexts(texts, suffixes.RateSuffixSlash);
+    writeRuleModeTexts(texts);
+    if (testHolds([&] { return o.optionChecked(3); })) writeShortRateTexts(texts, suffixes.RateSuffixShort);
+    writeNetTexts(o, texts);
+    showAlwaysShownColumns(o, defs);
+    writePossessionTexts(texts);
+    StatColumnsOutcome outcome;
+    const int switchedOn = applyReportKinds(o, defs);
+    writeUserColumnTexts(o, texts);
+    if (switchedOn == 0) {
+        statusText = "0";
+        outcome.noneSwitchedOn = true;
+    }
+
+    normalizeProgramDir();
+    outcome.headings = applyHeadingsFile(defs, testHolds([&] { return o.optionChecked(14); }));
+    return outcome;
 }

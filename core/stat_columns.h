@@ -1,10 +1,11 @@
 #pragma once
 // The 79 stat columns: default texts, the game stat boxes that feed them, and
-// DefineStatColumns, which rebuilds StatDefs from the report options window at each call.
-// DefineStatColumns runs with continue-on-error and raises nothing; its only messages are the
-// game-length notice and the broken headings file question.
+// defineStatColumns, which rebuilds StatDefs from the report options at each call. It runs with
+// continue-on-error, raises nothing and shows nothing: what it leaves to the caller (checking the
+// Totals page, asking about a broken headings file) comes back in its outcome.
+#include "core/stat_headings.h"
+#include "core/stat_options.h"
 #include "core/stat_state.h"
-#include "platform/rt/variant.h"
 
 #include <array>
 #include <cstdint>
@@ -27,7 +28,13 @@ bool fourPointMode(const StatDefsTable& defs);        // column 58 "4FG"
 bool threeByThreeMode(const StatDefsTable& defs);     // column 58 "1FG"
 bool freeThrowPointsMode(const StatDefsTable& defs);  // column 42 "FT4"
 
-// Rebuilds StatDefs (columns 0..78, fields 0..4); RecentGames and PercentScale are outputs;
-// StatusText becomes "0" when no column was switched on. The fourth argument is not used.
-void DefineStatColumns(StatDefsTable& StatDefs, std::int16_t& RecentGames, std::int16_t& PercentScale,
-                       rt::Variant& unused, std::string& StatusText);
+struct StatColumnsOutcome {
+    bool noneSwitchedOn = false;  // StatusText became "0": the Totals page is to be checked
+    HeadingsOutcome headings = HeadingsOutcome::Done;
+};
+
+// Rebuilds StatDefs (columns 0..78, fields 0..4) from the options; RecentGames and PercentScale
+// are outputs.
+StatColumnsOutcome defineStatColumns(const ReportOptions& options, StatDefsTable& StatDefs,
+                                     std::int16_t& RecentGames, std::int16_t& PercentScale,
+                                     std::string& StatusText);

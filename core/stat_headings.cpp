@@ -1,11 +1,9 @@
 #include "core/stat_headings.h"
 
-#include "core/stat_options.h"
 #include "platform/files/file_table.h"
 #include "platform/files/folders.h"
 #include "platform/files/names.h"
 #include "platform/files/paths.h"
-#include "platform/forms/ui_driver.h"
 #include "platform/rt/error.h"
 #include "platform/rt/text.h"
 
@@ -76,22 +74,13 @@ int readHeadingLines(StatDefsTable& defs, const std::function<std::optional<std:
     return 0;
 }
 
-HeadingsOutcome askToReplaceBrokenHeadings(const std::string& path) {
-    const int answer = forms::msgBox(
-        "An error occured reading your header file (header.inf).\r\rOK to create a new file now ?",
-        forms::vbOKCancel, "Problem with file (headings.inf)");
-    if (answer != forms::vbOK) return HeadingsOutcome::Done;
-    const bool deleted = rt::ResumeNext()([&] { files::kill(path); });
-    return deleted ? HeadingsOutcome::Restart : HeadingsOutcome::Done;
-}
-
-HeadingsOutcome applyHeadingsFile(StatDefsTable& defs) {
+HeadingsOutcome applyHeadingsFile(StatDefsTable& defs, bool customHeadings) {
     const std::string path = headingsFilePath();
     if (!canRead(path)) {
         writeDefaults(defs, path);
         return HeadingsOutcome::Done;
     }
-    if (!rt::testOr(true, [] { return reportOptionChecked(14); })) return HeadingsOutcome::Done;
+    if (!customHeadings) return HeadingsOutcome::Done;
 
     int n = 0;
     try {
@@ -112,5 +101,5 @@ HeadingsOutcome applyHeadingsFile(StatDefsTable& defs) {
         writeDefaults(defs, path);
         return HeadingsOutcome::Done;
     }
-    return askToReplaceBrokenHeadings(path);
+    return HeadingsOutcome::Broken;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The custom headings file headings.inf in the program folder: line i (1..78) is column i's
 // abbreviation, a comma and its description, CR LF. Readers take lines as given; the writer
-// raises the file layer's errors; applyHeadingsFile raises nothing.
+// raises the file layer's errors; applyHeadingsFile raises nothing and asks nothing.
 #include "core/stat_state.h"
 
 #include <functional>
@@ -27,12 +27,9 @@ void applyHeadingLine(StatDefsTable& defs, int column, std::string_view line);
 // column whose line failed; the columns before it keep the file's texts.
 int readHeadingLines(StatDefsTable& defs, const std::function<std::optional<std::string>()>& nextLine);
 
-enum class HeadingsOutcome { Done, Restart };
+// Broken: the file broke off past its first line; the caller may offer to replace it.
+enum class HeadingsOutcome { Done, Broken };
 
 // The headings step of DefineStatColumns: writes the defaults when the file is missing or
-// unreadable, reads it when "Custom Headings" is checked. Restart when the user agreed to
-// replace a file that broke off (it is then deleted).
-HeadingsOutcome applyHeadingsFile(StatDefsTable& defs);
-
-// The question after a file broke off past its first line: OK deletes it and asks for a restart.
-HeadingsOutcome askToReplaceBrokenHeadings(const std::string& path);
+// unreadable, reads it when customHeadings ("Custom Headings" checked).
+HeadingsOutcome applyHeadingsFile(StatDefsTable& defs, bool customHeadings);

@@ -5,7 +5,6 @@
 #include "platform/files/folders.h"
 #include "platform/files/names.h"
 #include "platform/files/paths.h"
-#include "platform/forms/ui_driver.h"
 #include "platform/rt/error.h"
 #include "platform/rt/numbers.h"
 
@@ -64,40 +63,31 @@ StatOrderRead readStatOrderFile(const std::string& path, StatOrderTable& order) 
     return {true, 0};
 }
 
-void LoadStatOrder() {
+bool loadStatOrder() {
     StatOrderTable& order = stats().StatOrder;
     const StatOrderRead read = readStatOrderFile(statOrderFilePath(false), order);
-    if (read.complete) return;
+    if (read.complete) return true;
     const int q = read.stoppedAt;
     if (q == OlderReleaseEnd || q >= 65) {
         defaultStatOrder(order, q);
-        return;
+        return true;
     }
-    rt::ResumeNext()([] {
-        forms::msgBox(
-            "ZarvoStats has detected a problem with your stat order file statorder.inf.  To repair this file "
-            "use TABLE> SET STAT ORDER then press RESET.  You can then re customize your stat order.",
-            forms::vbOKOnly);
-    });
     order[0] = 0;
     defaultStatOrder(order);
+    return false;
 }
 
-void SaveStatOrder() {
+void keepStatOrderChanges(bool permanent) {
     StatState& s = stats();
-    const std::int16_t onEntry = s.StatOrderChanged;
-    if (onEntry == 1) {
-        const int answer =
-            forms::msgBox("Do you want to make the changes you made to the stat order permanent?",
-                          forms::vbYesNo, "Save Stat Order");
-        bool saved = true;
-        // The new order replaces the file whole or not at all, so a failed write loses nothing.
-        if (answer == forms::vbYes)
-            saved = rt::ResumeNext()(
-                [&] { files::writeFileAtomic(statOrderFilePath(true), statOrderFileText(s.StatOrder)); });
-        if (saved) s.StatOrderChanged = 2;
-    }
-    if (onEntry != 0) return;
+    // The new order replaces the file whole or not at all, so a failed write loses nothing.
+    const bool saved = !permanent || rt::ResumeNext()([&] {
+        files::writeFileAtomic(statOrderFilePath(true), statOrderFileText(s.StatOrder));
+    });
+    if (saved) s.StatOrderChanged = 2;
+}
+
+void settleStatOrder() {
+    StatState& s = stats();
     const StatOrderRead read = readStatOrderFile(statOrderFilePath(true), s.StatOrder);
     if (read.complete) {
         s.StatOrderChanged = 2;

@@ -1,7 +1,7 @@
 #pragma once
 // The display order file STATORD.INF: 78 lines, line p the column shown at position p.
-// SaveStatOrder and LoadStatOrder never raise: a missing or damaged file falls back to the
-// default order (LoadStatOrder warns); a failed write keeps the old file and asks again later.
+// Nothing here raises or asks: a missing or damaged file falls back to the default order; a
+// failed write keeps the old file, and the order stays unsaved.
 #include "core/stat_state.h"
 
 #include <array>
@@ -29,5 +29,13 @@ StatOrderRead readStatOrderFile(const std::string& path, StatOrderTable& order);
 // Positions from..78 take their own column numbers.
 void defaultStatOrder(StatOrderTable& order, int from = 1);
 
-void SaveStatOrder();
-void LoadStatOrder();
+// LoadStatOrder's reading into StatOrder: false when the file was damaged in a way the user
+// is to be told of (the default order is then in place).
+bool loadStatOrder();
+
+// An order moved in the viewer (StatOrderChanged 1): written to the file when permanent, and
+// settled (2) unless that write failed.
+void keepStatOrderChanges(bool permanent);
+// An order not read in this run (StatOrderChanged 0): read from the file and settled, or the
+// default order.
+void settleStatOrder();

@@ -1,9 +1,9 @@
 #include "game/frmgames.h"
 
-#include "core/game_stats_prefs.h"
 #include "core/stat_state.h"
 #include "game/game_state.h"
 #include "platform/rt/error.h"
+#include "shell/pref_lookup.h"
 
 #include <array>
 #include <string>

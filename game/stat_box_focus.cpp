@@ -1,5 +1,5 @@
-#include "core/stat_box_text.h"
 #include "game/frmgames.h"
+#include "game/stat_box_text.h"
 
 // The scorer sees what the box being edited counts, in the status line and over the stat panel.
 void FrmGames::txtAtBats_GotFocus(int index) {

@@ -52,9 +52,8 @@ void prepare() {
          {std::pair{17, 1.0}, {25, 1.0}, {10, 1.0}, {53, 1.0}, {55, 1.0}, {4, -1.0}, {52, -1.0}})
         mvp().MvpWeights[static_cast<size_t>(c)] = w;
     std::int16_t recent = 0, scale = 0;
-    rt::Variant unused;
     std::string status = "TEAM";
-    DefineStatColumns(stats().StatDefs, recent, scale, unused, status);
+    defineStatColumns(firstRunReportOptions(), stats().StatDefs, recent, scale, status);
 }
 
 void BM_CalcMetricsSeason(benchmark::State& state) {
@@ -62,6 +61,7 @@ void BM_CalcMetricsSeason(benchmark::State& state) {
     prepare();
     const std::vector<StatLine> lines = seasonLines();
     StatState& s = stats();
+    const ReportOptions options = firstRunReportOptions();
     for (auto _ : state) {
         s.MetricValues.fill(0);
         s.ReportRowSums.redim(3, 2);
@@ -69,7 +69,7 @@ void BM_CalcMetricsSeason(benchmark::State& state) {
         rt::Variant mostGames, pointsPerGame;
         for (const StatLine& line : lines) {
             s.StatValues = line;
-            CalcMetrics(recent, scale, mostGames, pointsPerGame, rating, team);
+            CalcMetrics(options, recent, scale, mostGames, pointsPerGame, rating, team);
         }
         benchmark::DoNotOptimize(s.MetricValues.data());
     }

@@ -1,7 +1,6 @@
 #include "core/stat_columns.h"
 
 #include "stat_fixture.h"
-#include "team/frmteamsopen.h"
 
 #include <gtest/gtest.h>
 
@@ -116,9 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{39, "ePOS", "Estimated Team Possessions"},
                   {69, "PPP", "(Points/ePOS)"},
                   {76, "Pts", "Total Points"}}},
-        TextCase{"RecentGamesTwelve",
-                 [] { frmSorttype->txtAverages[1].setText("12"); },
-                 {{20, "12avg", "12Game Avg"}}},
+        TextCase{"RecentGamesTwelve", [] { SM::averages("12"); }, {{20, "12avg", "12Game Avg"}}},
         TextCase{"OtherTurnoversCaption",
                  [] { SM::caption(57, "Other Turnovers"); },
                  {{57, "OTurn", "Other Turnovers"}}},
@@ -144,13 +141,12 @@ struct RecentCase {
 
 class RecentGamesTest : public StatModelTest, public ::testing::WithParamInterface<RecentCase> {};
 
-TEST_P(RecentGamesTest, ReadsTheWindowLengthAtLeastOne) {
-    frmSorttype->txtAverages[1].setText(GetParam().text);
+TEST_P(RecentGamesTest, ReadsTheAveragesLengthAtLeastOne) {
+    averages(GetParam().text);
     std::int16_t recent = GetParam().callerValue;
     std::int16_t scale = 0;
-    rt::Variant unused;
     std::string status = "TEAM";
-    DefineStatColumns(stats().StatDefs, recent, scale, unused, status);
+    defineStatColumns(options(), stats().StatDefs, recent, scale, status);
     EXPECT_EQ(recent, GetParam().expected);
 }
 
@@ -168,39 +164,6 @@ TEST_F(StatModelTest, PercentScaleFollowsMultiplyOption) {
     check(5);
     EXPECT_EQ(define().percentScale, 100);
 }
-
-struct LengthCase {
-    const char* label;
-    const char* minutes;
-    bool corrected;
-};
-
-class GameLengthTest : public StatModelTest, public ::testing::WithParamInterface<LengthCase> {};
-
-TEST_P(GameLengthTest, ShortGamesBecome32InBothWindows) {
-    frmTeamsOpen->txtInnings.setText("36");
-    minutes(GetParam().minutes);
-    if (GetParam().corrected) driver().answerMsgBox(forms::vbOK);
-    define();
-    if (GetParam().corrected) {
-        EXPECT_EQ(frmSorttype->txtInnings.text(), "32");
-        EXPECT_EQ(frmTeamsOpen->txtInnings.text(), "32");
-        ASSERT_EQ(driver().messages().size(), 1u);
-        EXPECT_EQ(
-            driver().messages()[0].prompt,
-            "Setting the number of minutes in an official game to 32.  You can change it in the Team Form.");
-        EXPECT_EQ(driver().messages()[0].flags, forms::vbOKOnly);
-    } else {
-        EXPECT_EQ(frmSorttype->txtInnings.text(), GetParam().minutes);
-        EXPECT_EQ(frmTeamsOpen->txtInnings.text(), "36");
-        EXPECT_TRUE(driver().messages().empty());
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Minutes, GameLengthTest,
-                         ::testing::Values(LengthCase{"Nine", "9", true}, LengthCase{"Empty", "", true},
-                                           LengthCase{"TenStays", "10", false}),
-                         [](const auto& row) { return std::string(row.param.label); });
 
 TEST_F(StatModelTest, EveryCallRebuildsTheWholeTable) {
     define();

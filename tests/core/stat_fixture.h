@@ -1,11 +1,10 @@
 #pragma once
-// A program test with the report options window at hand and the stat model's calls wrapped,
-// for the stat column and metrics tests.
+// A program test with the report options at hand (the window's first-run options, changed by
+// the test) and the stat model's calls wrapped, for the stat column and metrics tests.
 #include "core/metrics.h"
 #include "core/stat_columns.h"
 #include "core/stat_state.h"
 #include "platform/testkit/program_test.h"
-#include "reports/frmsorttype.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,15 +16,23 @@
 
 class StatModelTest : public testkit::ProgramTest {
 public:
+    void SetUp() override {
+        testkit::ProgramTest::SetUp();
+        options() = firstRunReportOptions();
+    }
+
+    // The options of the calls below; the cases' set-up functions change them.
+    static ReportOptions& options() {
+        static ReportOptions current;
+        return current;
+    }
     struct Defined {
         std::int16_t recentGames = 0;
         std::int16_t percentScale = 0;
         std::string status = "TEAM";
     };
 
-    static void check(int option, bool on = true) {
-        frmSorttype->chkStats[option].setValue(on ? forms::vbChecked : forms::vbUnchecked);
-    }
+    static void check(int option, bool on = true) { options().checked[option] = on; }
     // Exactly these report pages (Totals 0, Per Game 1, per minutes 2, Metrics 18) are checked.
     static void pages(const std::vector<int>& checked) {
         for (int page : {0, 1, 2, 18})
@@ -33,16 +40,15 @@ public:
         for (int page : checked)
             check(page);
     }
-    static void caption(int column, std::string text) {
-        frmSorttype->lblOptStats[column].setCaption(std::move(text));
-    }
-    static void mark(int column, std::string tag) { frmSorttype->lblOptStats[column].setTag(std::move(tag)); }
-    static void minutes(std::string text) { frmSorttype->txtInnings.setText(std::move(text)); }
+    static void caption(int column, std::string text) { options().marks[column].caption = std::move(text); }
+    static void mark(int column, std::string tag) { options().marks[column].tag = std::move(tag); }
+    static void minutes(std::string text) { options().minutesText = std::move(text); }
+    static void averages(std::string text) { options().averagesTexts[1] = std::move(text); }
+    static void userPage(int column, std::string letter) { options().userPages[column] = std::move(letter); }
 
     static Defined define() {
         Defined d;
-        rt::Variant unused;
-        DefineStatColumns(stats().StatDefs, d.recentGames, d.percentScale, unused, d.status);
+        defineStatColumns(options(), stats().StatDefs, d.recentGames, d.percentScale, d.status);
         return d;
     }
     static const std::string& abbreviation(int column) { return stats().StatDefs(column, StatAbbreviation); }
@@ -66,7 +72,8 @@ struct MetricsArgs {
     std::int16_t useTeamPossessions = 0;
 
     void calc() {
-        CalcMetrics(recentGames, percentScale, mostGames, pointsPerGame, ratingPercent, useTeamPossessions);
+        CalcMetrics(StatModelTest::options(), recentGames, percentScale, mostGames, pointsPerGame,
+                    ratingPercent, useTeamPossessions);
     }
 };
 

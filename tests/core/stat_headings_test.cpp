@@ -135,25 +135,6 @@ TEST(HeadingLines, ReadingStopsAtTheLineThatFails) {
     }
 }
 
-TEST_F(HeadingsTest, BrokenFileOkDeletesAndAsksForARestart) {
-    writeNumberedHeadings(78);
-    driver().answerMsgBox(forms::vbOK);
-    EXPECT_EQ(askToReplaceBrokenHeadings(headingsPath()), HeadingsOutcome::Restart);
-    EXPECT_FALSE(std::filesystem::exists(headingsPath()));
-    ASSERT_EQ(driver().messages().size(), 1u);
-    EXPECT_EQ(driver().messages()[0].prompt,
-              "An error occured reading your header file (header.inf).\r\rOK to create a new file now ?");
-    EXPECT_EQ(driver().messages()[0].title, "Problem with file (headings.inf)");
-    EXPECT_EQ(driver().messages()[0].flags, forms::vbOKCancel);
-}
-
-TEST_F(HeadingsTest, BrokenFileCancelKeepsIt) {
-    writeNumberedHeadings(78);
-    driver().answerMsgBox(forms::vbCancel);
-    EXPECT_EQ(askToReplaceBrokenHeadings(headingsPath()), HeadingsOutcome::Done);
-    EXPECT_TRUE(std::filesystem::exists(headingsPath()));
-}
-
 TEST_F(HeadingsTest, UnreadableFileIsReplacedByTheDefaultsSilently) {
     // A folder in the file's place can be neither read nor replaced: the call ends quietly.
     std::filesystem::create_directory(headingsPath());

@@ -121,9 +121,9 @@ TEST_P(UserColumnsTest, ShownOnTheirPages) {
     const char* letters[] = {"", "T", "A", "P"};
     const int columns[] = {42, 43, 44, 45};
     for (int i = 0; i < 4; ++i)
-        frmSorttype->lblWhichUser[columns[i]].setCaption(letters[i]);
+        userPage(columns[i], letters[i]);
     for (int c : {57, 58, 59})
-        frmSorttype->lblWhichUser[c].setCaption("X");
+        userPage(c, "X");
     pages(GetParam().pages);
     define();
     std::set<int> shownUsers;
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Letters, UserColumnsTest,
 
 TEST_F(StatModelTest, UserColumnsNeedUserStatsOnAndTheirMark) {
     pages({0});
-    frmSorttype->lblWhichUser[42].setCaption("T");
+    userPage(42, "T");
     define();
     EXPECT_EQ(shownColumns().count(42), 0u);
     check(4);
@@ -209,9 +209,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StatModelTest, NothingShownFallsBackToTotals) {
     pages({});
-    const Defined d = define();
-    EXPECT_EQ(d.status, "0");
-    EXPECT_EQ(frmSorttype->chkStats[0].value(), forms::vbChecked);
+    StatDefsTable& defs = stats().StatDefs;
+    std::int16_t recent = 0;
+    std::int16_t scale = 0;
+    std::string status = "TEAM";
+    EXPECT_TRUE(defineStatColumns(options(), defs, recent, scale, status).noneSwitchedOn);
+    EXPECT_EQ(status, "0");
     // Games and minutes average are shown by every page but do not count as switched on.
     EXPECT_EQ(shownColumns(), (std::set<int>{19, 60}));
 }

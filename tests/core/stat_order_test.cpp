@@ -12,10 +12,6 @@
 
 namespace {
 
-const std::string Warning =
-    "ZarvoStats has detected a problem with your stat order file statorder.inf.  To repair this file use "
-    "TABLE> SET STAT ORDER then press RESET.  You can then re customize your stat order.";
-
 // The order file in the current folder (the data folder in tests) with these lines.
 void writeOrder(const std::vector<std::string>& lines) {
     std::string text;
@@ -49,26 +45,17 @@ struct LoadCase {
 
 class StatOrderLoadTest : public StatModelTest, public ::testing::WithParamInterface<LoadCase> {};
 
-TEST_P(StatOrderLoadTest, LoadWarnsAndFallsBack) {
+TEST_P(StatOrderLoadTest, LoadTellsWhenToWarnAndFallsBack) {
     if (GetParam().lines >= 0) writeOrder(reversedLines(GetParam().lines));
-    if (GetParam().warns) driver().answerMsgBox(forms::vbOK);
-    LoadStatOrder();
+    EXPECT_EQ(loadStatOrder(), !GetParam().warns);
     EXPECT_EQ(stats().StatOrder, expectedOrder(GetParam().keptByLoad));
-    if (GetParam().warns) {
-        ASSERT_EQ(driver().messages().size(), 1u);
-        EXPECT_EQ(driver().messages()[0].prompt, Warning);
-        EXPECT_EQ(driver().messages()[0].flags, forms::vbOKOnly);
-    } else {
-        EXPECT_TRUE(driver().messages().empty());
-    }
     EXPECT_EQ(stats().StatOrderChanged, 0);
 }
 
-TEST_P(StatOrderLoadTest, FirstSaveReadsSilently) {
+TEST_P(StatOrderLoadTest, FirstSaveReadsTheFile) {
     if (GetParam().lines >= 0) writeOrder(reversedLines(GetParam().lines));
-    SaveStatOrder();
+    settleStatOrder();
     EXPECT_EQ(stats().StatOrder, expectedOrder(GetParam().keptBySave));
-    EXPECT_TRUE(driver().messages().empty());
     EXPECT_EQ(stats().StatOrderChanged, GetParam().lines >= 78 ? 2 : 0);
 }
 
@@ -91,7 +78,7 @@ TEST_F(StatModelTest, OrderLinesReadTheirLeadingNumber) {
     lines[3] = " 7 ";
     lines[4] = "-3";
     writeOrder(lines);
-    LoadStatOrder();
+    loadStatOrder();
     const StatOrderTable& order = stats().StatOrder;
     EXPECT_EQ(order[0], 0);
     EXPECT_EQ(order[1], 0);
@@ -105,74 +92,51 @@ TEST_F(StatModelTest, NumberBeyond16BitsEndsTheReadingThere) {
     std::vector<std::string> lines = reversedLines(78);
     lines[69] = "40000";  // position 70
     writeOrder(lines);
-    LoadStatOrder();
+    EXPECT_TRUE(loadStatOrder()) << "no warning";
     EXPECT_EQ(stats().StatOrder, expectedOrder(69));
-    EXPECT_TRUE(driver().messages().empty());
 }
 
 class StatOrderSaveTest : public StatModelTest {
 protected:
     void moved() {
         writeOrder(reversedLines(78));
-        SaveStatOrder();
+        settleStatOrder();
         ASSERT_EQ(stats().StatOrderChanged, 2);
         std::swap(stats().StatOrder[1], stats().StatOrder[2]);
         stats().StatOrderChanged = 1;
     }
 };
 
-TEST_F(StatOrderSaveTest, YesWritesTheMovedOrder) {
+TEST_F(StatOrderSaveTest, PermanentWritesTheMovedOrder) {
     moved();
-    driver().answerMsgBox(forms::vbYes);
-    SaveStatOrder();
+    keepStatOrderChanges(true);
     EXPECT_EQ(stats().StatOrderChanged, 2);
-    ASSERT_EQ(driver().messages().size(), 1u);
-    EXPECT_EQ(driver().messages()[0].prompt,
-              "Do you want to make the changes you made to the stat order permanent?");
-    EXPECT_EQ(driver().messages()[0].title, "Save Stat Order");
-    EXPECT_EQ(driver().messages()[0].flags, forms::vbYesNo);
     EXPECT_EQ(testkit::compareFiles("STATORD.INF", std::string(TAVRIX_FIXTURES) + "/stat/statord_moved.inf"),
               "");
 
     stats().StatOrder.fill(0);
-    LoadStatOrder();
+    loadStatOrder();
     EXPECT_EQ(stats().StatOrder[1], 77);
     EXPECT_EQ(stats().StatOrder[2], 78);
 }
 
-TEST_F(StatOrderSaveTest, NoKeepsTheFileAndTheMoves) {
+TEST_F(StatOrderSaveTest, NotPermanentKeepsTheFileAndTheMoves) {
     moved();
     const std::string before = testkit::readBytes("STATORD.INF");
-    driver().answerMsgBox(forms::vbNo);
-    SaveStatOrder();
+    keepStatOrderChanges(false);
     EXPECT_EQ(testkit::readBytes("STATORD.INF"), before);
     EXPECT_EQ(stats().StatOrder[1], 77);
     EXPECT_EQ(stats().StatOrderChanged, 2);
-    SaveStatOrder();
-    EXPECT_EQ(driver().messages().size(), 1u) << "asked once per move";
 }
 
-TEST_F(StatOrderSaveTest, FailedWriteKeepsTheOldFileAndAsksAgain) {
+TEST_F(StatOrderSaveTest, FailedWriteKeepsTheOldFileAndTheOrderUnsaved) {
     moved();
     const std::string before = testkit::readBytes("STATORD.INF");
     std::filesystem::permissions("STATORD.INF", std::filesystem::perms::owner_read);
-    driver().answerMsgBox(forms::vbYes);
-    SaveStatOrder();
+    keepStatOrderChanges(true);
     EXPECT_EQ(testkit::readBytes("STATORD.INF"), before);
     EXPECT_EQ(stats().StatOrderChanged, 1);
     EXPECT_EQ(stats().StatOrder[1], 77) << "the moves stay in memory";
-    driver().answerMsgBox(forms::vbNo);
-    SaveStatOrder();
-    EXPECT_EQ(driver().messages().size(), 2u);
-}
-
-TEST_F(StatOrderSaveTest, SettledOrderIsLeftAlone) {
-    moved();
-    stats().StatOrderChanged = 2;
-    std::filesystem::remove("STATORD.INF");
-    SaveStatOrder();
-    EXPECT_EQ(stats().StatOrder[1], 77);
-    EXPECT_FALSE(std::filesystem::exists("STATORD.INF"));
 }
 
 TEST_F(StatModelTest, DefaultProgramFolderHoldsTheFileWhateverTheCurrentFolder) {
@@ -182,12 +146,11 @@ TEST_F(StatModelTest, DefaultProgramFolderHoldsTheFileWhateverTheCurrentFolder) 
     stats().ProgramDir = "c:\\RiDaZi";
     stats().StatOrderChanged = 1;
     stats().StatOrder = expectedOrder(78);
-    driver().answerMsgBox(forms::vbYes);
-    SaveStatOrder();
+    keepStatOrderChanges(true);
     EXPECT_TRUE(std::filesystem::exists(dataDir() + "STATORD.INF"));
     EXPECT_FALSE(std::filesystem::exists(elsewhere + "STATORD.INF"));
     stats().StatOrder.fill(0);
-    LoadStatOrder();
+    loadStatOrder();
     EXPECT_EQ(stats().StatOrder, expectedOrder(78));
 }
 
@@ -196,8 +159,7 @@ TEST_F(StatModelTest, OtherProgramFolderUsesTheCurrentFolder) {
     ASSERT_NE(programDir(), dataDir());
     stats().StatOrderChanged = 1;
     stats().StatOrder = expectedOrder(78);
-    driver().answerMsgBox(forms::vbYes);
-    SaveStatOrder();
+    keepStatOrderChanges(true);
     EXPECT_TRUE(std::filesystem::exists("STATORD.INF")) << "the current folder is the data folder";
     EXPECT_FALSE(std::filesystem::exists(programDir() + "STATORD.INF"));
 }

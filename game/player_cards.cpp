@@ -1,9 +1,9 @@
-#include "core/player_cards.h"
+#include "game/player_cards.h"
 
-#include "core/game_stats_prefs.h"
 #include "game/frmgames.h"
 #include "platform/rt/error.h"
 #include "platform/rt/numbers.h"
+#include "shell/pref_lookup.h"
 
 namespace {
 

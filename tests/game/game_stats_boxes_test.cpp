@@ -1,13 +1,13 @@
 // The game window's stat boxes: the reader into StatValues, the entry check before a save and
 // the boxes' help texts.
-#include "core/entry_validation.h"
 #include "core/game_stats_state.h"
-#include "core/stat_box_reader.h"
-#include "core/stat_box_text.h"
 #include "core/stat_state.h"
 #include "core/team_state.h"
+#include "game/entry_validation.h"
 #include "game/frmgames.h"
 #include "game/game_state.h"
+#include "game/stat_box_reader.h"
+#include "game/stat_box_text.h"
 #include "platform/rt/color.h"
 #include "platform/testkit/program_test.h"
 #include "shell/frmprefs.h"

@@ -1,6 +1,6 @@
 // The court panels' player cards laid out for the photo, rebound, +/- and run options.
-#include "core/player_cards.h"
 #include "game/frmgames.h"
+#include "game/player_cards.h"
 #include "platform/testkit/program_test.h"
 #include "shell/frmprefs.h"
 

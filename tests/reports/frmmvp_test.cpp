@@ -1,7 +1,7 @@
 // The efficiency formula editor and mvp.dat: loading, presets, the spin keys, saving and
 // cancelling, and a save that cannot write the file.
+#include "reports/frmmvp.h"
 #include "console/console_state.h"
-#include "core/frmmvp.h"
 #include "core/mvp_state.h"
 #include "core/stat_state.h"
 #include "platform/forms/keys.h"

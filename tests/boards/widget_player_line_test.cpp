@@ -1,6 +1,6 @@
 // The score widget's time-out display and scorer's line after each recorded event.
+#include "boards/widget_player_line.h"
 #include "boards/frmscorewidget2.h"
-#include "core/game_stats_widget_line.h"
 #include "game/frmgames.h"
 #include "game/game_state.h"
 #include "platform/rt/clock.h"

@@ -1,4 +1,4 @@
-#include "core/game_stats_prefs.h"
+#include "shell/pref_lookup.h"
 
 #include "shell/frmprefs.h"
 

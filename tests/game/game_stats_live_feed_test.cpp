@@ -1,9 +1,9 @@
 // The live feeds' home and visitor tables: team lines from the running totals, player lines from
 // the box score grids and the court slots.
 #include "core/game_stats_state.h"
-#include "core/live_feed_tables.h"
 #include "game/frmgames.h"
 #include "game/game_state.h"
+#include "game/live_feed_tables.h"
 #include "platform/testkit/program_test.h"
 #include "shell/frmprefs.h"
 

@@ -1,9 +1,9 @@
 // The event tally and the plays panel's Players and Metrics views, driven through the game
 // window's grids as the live entry engine leaves them.
-#include "core/game_stats_plays_view.h"
-#include "core/play_tally.h"
 #include "game/frmgames.h"
 #include "game/game_state.h"
+#include "game/game_stats_plays_view.h"
+#include "game/play_tally.h"
 #include "platform/testkit/program_test.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,5 @@
-#include "core/entry_validation.h"
+#include "game/entry_validation.h"
 
-#include "core/game_stats_prefs.h"
 #include "core/team_state.h"
 #include "game/frmgames.h"
 #include "game/game_state.h"
@@ -8,6 +7,7 @@
 #include "platform/rt/color.h"
 #include "platform/rt/error.h"
 #include "platform/rt/numbers.h"
+#include "shell/pref_lookup.h"
 #include "shell/report_error.h"
 
 #include <string>

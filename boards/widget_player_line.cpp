@@ -1,13 +1,13 @@
-#include "core/game_stats_widget_line.h"
+#include "boards/widget_player_line.h"
 
 #include "boards/frmscorewidget2.h"
-#include "core/game_stats_prefs.h"
 #include "game/frmgames.h"
 #include "game/game_state.h"
 #include "platform/rt/clock.h"
 #include "platform/rt/error.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/text.h"
+#include "shell/pref_lookup.h"
 
 namespace {
 
