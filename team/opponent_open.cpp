@@ -109,6 +109,14 @@ Found findRoster(std::string& name, std::string& folder, int fileNumber, bool& j
         }
         g.cmdSaveOpponent.setValue(true);
         justCreated = true;
+        // The new database is opened where it was written, which may be outside the team's folder.
+        auto [dir, file] = files::splitAtLastSeparator(target);
+        if (!dir.empty()) {
+            folder = files::withTrailingSlash(dir);
+            t.OppDataDir = folder;
+        }
+        name = file;
+        if (openRoster(folder, name, fileNumber)) return Found::Opened;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "core/team_files.h"
 #include "game/frmgames.h"
+#include "platform/files/folders.h"
 #include "platform/files/names.h"
 #include "platform/testkit/expect_file.h"
 #include "shell/frmprefs.h"
@@ -168,6 +169,24 @@ TEST_F(OpponentTest, NewDatabaseTakesTheGameWindowsNameWithoutTheCreatingMessage
     EXPECT_EQ(o().txtTeam.text(), "Tigers");
     EXPECT_EQ(g().lblVisitorName.caption(), "Tigers");
     EXPECT_EQ(g().lblTeamName[1].caption(), "Tigers");
+}
+
+TEST_F(OpponentTest, NewDatabaseInTheFolderItsLinkNamesIsTheOneOpened) {
+    const std::string league = dataDir() + "league/";
+    files::mkdir(league);
+    g().txtTeam.setText("Tigers");
+    driver().answerMsgBox(forms::vbYes);
+    openOpponent(league, "Tigers.tm");
+    expectMessage(createOpponentQuestion(league + "Tigers.tm"), forms::vbYesNo);
+    expectNoMoreMessages();
+    EXPECT_EQ(testkit::readBytes(league + "Tigers.tm"), newTeamFileText("", 2024));
+    EXPECT_FALSE(files::exists(dataDir() + "Tigers.tm"));
+    const TeamState& t = team();
+    EXPECT_EQ(t.OppDataDir, league);
+    EXPECT_EQ(t.OppTeamFile, "Tigers.tm");
+    EXPECT_EQ(t.OppPlayerCount, 2);
+    EXPECT_EQ(t.OppPlayerNames[1], "Tigers");
+    EXPECT_EQ(testkit::readBytes(league + "Tigers.CAR"), "Career Database\r\n\r\n");
 }
 
 TEST_F(OpponentTest, NewDatabaseThatCannotBeWrittenIsAskedForAgain) {
