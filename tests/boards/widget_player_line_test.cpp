@@ -98,8 +98,11 @@ TEST_F(WidgetLineTest, AScoringPlayShowsTheLineAndTheHoldTimerTakesItDown) {
     EXPECT_TRUE(w.Timer2.enabled());
     EXPECT_EQ(rt::val(w.Timer2.tag()), static_cast<double>(rt::Clock::timer()));
 
-    // The hold timer reads the preferences' hold time (8 by default) and takes the line down.
-    driver().tick(9000);
+    // The hold timer reads the preferences' hold time (8 seconds by default) and then takes the
+    // line down.
+    driver().tick(7000);
+    EXPECT_EQ(w.height(), withLine());
+    driver().tick(2000);
     EXPECT_EQ(w.height(), scorebarOnly());
     EXPECT_FALSE(w.Timer2.enabled());
 }
@@ -157,14 +160,14 @@ TEST_F(WidgetLineTest, WithoutStatsOnlyThePanelsReturn) {
     w.Picture1.setVisible(false);
     w.Picture2.setVisible(false);
     const int height = w.height();
-    frmPrefs->chkLiveSettings.load(86).setValue(0);
+    frmPrefs->chkLiveSettings[86].setValue(forms::vbUnchecked);
     ShowWidgetPlayerLine("Lions", "Jumper: Made", 2);
     EXPECT_TRUE(w.Picture1.visible());
     EXPECT_TRUE(w.Picture2.visible());
     EXPECT_FALSE(w.Picture3.visible());
     EXPECT_EQ(w.height(), height);
 
-    frmPrefs->chkLiveSettings[86].setValue(1);
+    frmPrefs->chkLiveSettings[86].setValue(forms::vbChecked);
     ShowWidgetPlayerLine("Lions", "Jumper: Made", 2);
     EXPECT_EQ(w.lblStatsHead[10].caption(), "23 Ann Lee  12 PTS ,  5 REB,  2 STL");
 }

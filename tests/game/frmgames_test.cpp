@@ -24,7 +24,7 @@ TEST_F(FrmGamesTest, GridsAndRecordAtLoad) {
 
 TEST_F(FrmGamesTest, LoadingInMultiPointFreeThrowModeRelabelsAndMarksColumn42) {
     stats().StatDefs.redim(78, 4);
-    frmPrefs->chkLiveSettings.load(63).setValue(1);
+    frmPrefs->chkLiveSettings[63].setValue(forms::vbChecked);
     EXPECT_EQ(frmGames->lblUserDef[1].caption(), "FT4A");
     EXPECT_EQ(frmGames->lblUserDef[4].caption(), "FT4");
     EXPECT_EQ(frmGames->lblUserDef[6].caption(), "FT3");

@@ -35,9 +35,7 @@ protected:
     }
     // The "2,3,4 Pt Free Throws" preference.
     void setFreeThrowPref(bool on) {
-        auto& boxes = frmPrefs->chkLiveSettings;
-        if (!boxes.exists(63)) boxes.load(63);
-        boxes[63].setValue(on ? 1 : 0);
+        frmPrefs->chkLiveSettings[63].setValue(on ? forms::vbChecked : forms::vbUnchecked);
     }
 };
 

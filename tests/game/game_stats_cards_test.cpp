@@ -146,7 +146,7 @@ TEST_F(CardsTest, RepeatedRunsSettle) {
 }
 
 TEST_F(CardsTest, ShowPlayerCardsReadsThePhotoPreference) {
-    frmPrefs->chkLiveSettings.load(4).setValue(1);
+    frmPrefs->chkLiveSettings[4].setValue(forms::vbChecked);
     ShowPlayerCards();
     EXPECT_TRUE(games().PhotoHome[3].visible());
     EXPECT_EQ(games().lblPicPts[0].width(), static_cast<int>(0.325 * width(0) + 0.5));

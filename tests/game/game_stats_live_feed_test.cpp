@@ -31,9 +31,7 @@ protected:
             statCounters().GameStatBoxes(side + 1, b) = v;
     }
     void pref(int index, bool on) {
-        auto& boxes = frmPrefs->chkLiveSettings;
-        if (!boxes.exists(index)) boxes.load(index);
-        boxes[index].setValue(on ? 1 : 0);
+        frmPrefs->chkLiveSettings[index].setValue(on ? forms::vbChecked : forms::vbUnchecked);
     }
     void grid(int side, const std::vector<GridRow>& rows, int cols = StatGridCols) {
         forms::Grid& g = games().StatGrid[side];
