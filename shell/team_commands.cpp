@@ -167,6 +167,7 @@ void FrmMainmenu::menuDelete_Click() {
         CMDialog1.setFlags(forms::cdlOFNHideReadOnly);
         CMDialog1.setFilterIndex(0);
         CMDialog1.setFilter("Team Files (*.tm)|*.tm");
+        CMDialog1.setInitDir(t.DataDir);
         CMDialog1.setFileName("");
         CMDialog1.showOpen();
         chosen = CMDialog1.fileName();

@@ -82,11 +82,7 @@ std::string chooseFile(const std::string& title, const std::string& initDir, con
     return dialog.fileName();
 }
 
-std::string folderOf(const std::string& path) {
-    return withoutTrailingSeparator(files::splitAtLastSeparator(path).first);
-}
-
-std::string settingOr(const char* key, const char* fallback) {
+std::string settingOr(const char* key, const std::string& fallback) {
     const std::string value = sys::getSetting(kApp, kSection, key);
     return files::mapPath(value.empty() ? fallback : value);
 }
@@ -155,10 +151,10 @@ private:
             if (chosen.empty()) return false;
             takeTeamFile(chosen);
             while (true) {
-                const std::string folder =
-                    chooseFile("Select a folder to backup to", settingOr("BackupDir", "a:\\"), teamFile_);
+                const std::string folder = forms::driver().browseForFolder("Select a folder to backup to",
+                                                                           settingOr("BackupDir", "a:\\"));
                 if (folder.empty()) return false;
-                destination_ = folderOf(folder);
+                destination_ = withoutTrailingSeparator(folder);
                 if (!sameFolder(source_, destination_)) break;
                 forms::msgBox("You cannot backup to the current drive. Select another drive", forms::vbOKOnly,
                               "Warning");
@@ -180,17 +176,18 @@ private:
     bool chooseRestore() {
         try {
             setStatusLine("Select Team to Restore Data");
+            // Without a backup folder yet, the search starts in the data folder.
             const std::string chosen =
-                chooseFile("Select team file to RESTORE", settingOr("BackupDir", "A:\\"), "");
+                chooseFile("Select team file to RESTORE", settingOr("BackupDir", team().DataDir), "");
             if (chosen.empty()) return false;
             takeTeamFile(chosen);
             sys::saveSetting(kApp, kSection, "BackupDir", source_);
             TeamState& t = team();
             t.BrowseDir = rt::ucase(t.BrowseDir);
-            const std::string folder = chooseFile(
-                "Select folder to RESTORE " + pathIn(t.BrowseDir, teamFile_) + " to:", t.DataDir, teamFile_);
+            const std::string folder = forms::driver().browseForFolder(
+                "Select folder to RESTORE " + pathIn(t.BrowseDir, teamFile_) + " to:", t.DataDir);
             if (folder.empty()) return false;
-            destination_ = folderOf(folder);
+            destination_ = withoutTrailingSeparator(folder);
             if (sameFolder(source_, destination_)) {
                 forms::msgBox("You cannot restore a file from the current drive.", forms::vbOKOnly,
                               "Warning");

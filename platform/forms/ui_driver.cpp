@@ -35,6 +35,9 @@ bool UiDriver::showColor(CommonDialogData&) { noDriver("the colour dialog"); }
 bool UiDriver::showFont(CommonDialogData&) { noDriver("the font dialog"); }
 bool UiDriver::showPrinter(CommonDialogData&) { noDriver("the printer dialog"); }
 bool UiDriver::showHelp(CommonDialogData& d) { noDriver("the help file \"" + d.helpFile + "\""); }
+std::string UiDriver::browseForFolder(const std::string& title, const std::string&) {
+    noDriver("the folder chooser \"" + title + "\"");
+}
 Menu* UiDriver::popupMenu(Form&, Menu& menu, const PopupPlace&) {
     noDriver("the pop-up menu " + menu.name());
 }

@@ -100,6 +100,9 @@ public:
     virtual bool showPrinter(CommonDialogData& dialog);
     virtual bool showHelp(CommonDialogData& dialog);
 
+    // The system's folder chooser, opened at start: the chosen folder, "" when cancelled.
+    virtual std::string browseForFolder(const std::string& title, const std::string& start);
+
     // Shows menu's items as a pop-up over form; returns the chosen item (at any depth, one that
     // popupChoosable() accepts) or nullptr when the user chose nothing.
     virtual Menu* popupMenu(Form& form, Menu& menu, const PopupPlace& place);

@@ -124,6 +124,13 @@ bool QtDriver::showSave(forms::CommonDialogData& dialog) {
     return runFileDialog(dialogParent(), dialog, true);
 }
 
+std::string QtDriver::browseForFolder(const std::string& title, const std::string& start) {
+    scheduleTimers();
+    const QString chosen = QFileDialog::getExistingDirectory(dialogParent(), toQ(title), toQ(start));
+    if (chosen.isEmpty()) return {};
+    return fromQ(chosen.endsWith(QChar('/')) ? chosen : chosen + QChar('/'));
+}
+
 bool QtDriver::showColor(forms::CommonDialogData& dialog) {
     scheduleTimers();
     QColorDialog box(toQColor(dialog.color, QApplication::palette()), dialogParent());

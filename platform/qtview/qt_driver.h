@@ -31,6 +31,7 @@ public:
                          const std::string& defaultText) override;
     bool showOpen(forms::CommonDialogData& dialog) override;
     bool showSave(forms::CommonDialogData& dialog) override;
+    std::string browseForFolder(const std::string& title, const std::string& start) override;
     bool showColor(forms::CommonDialogData& dialog) override;
     bool showFont(forms::CommonDialogData& dialog) override;
     bool showPrinter(forms::CommonDialogData& dialog) override;

@@ -48,6 +48,7 @@ const char* kindName(DialogKind kind) {
         case DialogKind::Color: return "colour dialog";
         case DialogKind::Font: return "font dialog";
         case DialogKind::Printer: return "printer dialog";
+        case DialogKind::Folder: return "folder chooser";
     }
     return "dialog";
 }
@@ -86,6 +87,7 @@ T takeFront(std::deque<T>& queue) {
 void ScriptedDriver::answerMsgBox(int answer) { msgBoxAnswers_.push_back(answer); }
 void ScriptedDriver::answerInput(std::string text) { inputAnswers_.push_back(std::move(text)); }
 void ScriptedDriver::answerFile(std::string path) { fileAnswers_.push_back(std::move(path)); }
+void ScriptedDriver::answerFolder(std::string path) { folderAnswers_.push_back(std::move(path)); }
 void ScriptedDriver::answerColor(rt::Color color) { colorAnswers_.push_back(color); }
 void ScriptedDriver::answerFont(FontAnswer font) { fontAnswers_.push_back(std::move(font)); }
 void ScriptedDriver::answerPrinter(bool ok) { printerAnswers_.push_back(ok); }
@@ -111,6 +113,7 @@ ScriptedDriver::Pending ScriptedDriver::pending() const {
     for (const auto& [name, scripts] : modalScripts_)
         p.modal += static_cast<int>(scripts.size());
     p.waiting = static_cast<int>(waitingScripts_.size());
+    p.folder = static_cast<int>(folderAnswers_.size());
     return p;
 }
 
@@ -118,6 +121,7 @@ void ScriptedDriver::clearAnswers() {
     msgBoxAnswers_.clear();
     inputAnswers_.clear();
     fileAnswers_.clear();
+    folderAnswers_.clear();
     colorAnswers_.clear();
     fontAnswers_.clear();
     printerAnswers_.clear();
@@ -158,7 +162,7 @@ std::string ScriptedDriver::inputBox(const std::string& prompt, const std::strin
 }
 
 bool ScriptedDriver::fileDialog(DialogKind kind, forms::CommonDialogData& dialog) {
-    dialogs_.push_back({kind, dialog.dialogTitle, false});
+    dialogs_.push_back({kind, dialog.dialogTitle, false, dialog.initDir});
     if (fileAnswers_.empty())
         unscripted(std::string("unscripted ") + kindName(kind) + " " + quoted(dialog.dialogTitle));
     std::string path = takeFront(fileAnswers_);
@@ -177,8 +181,16 @@ bool ScriptedDriver::showSave(forms::CommonDialogData& dialog) {
     return fileDialog(DialogKind::Save, dialog);
 }
 
+std::string ScriptedDriver::browseForFolder(const std::string& title, const std::string& start) {
+    dialogs_.push_back({DialogKind::Folder, title, false, start});
+    if (folderAnswers_.empty()) unscripted("unscripted folder chooser " + quoted(title));
+    std::string folder = takeFront(folderAnswers_);
+    dialogs_.back().confirmed = !folder.empty();
+    return folder;
+}
+
 bool ScriptedDriver::showColor(forms::CommonDialogData& dialog) {
-    dialogs_.push_back({DialogKind::Color, dialog.dialogTitle, false});
+    dialogs_.push_back({DialogKind::Color, dialog.dialogTitle, false, {}});
     if (colorAnswers_.empty()) unscripted("unscripted colour dialog");
     dialog.color = takeFront(colorAnswers_);
     dialogs_.back().confirmed = true;
@@ -186,7 +198,7 @@ bool ScriptedDriver::showColor(forms::CommonDialogData& dialog) {
 }
 
 bool ScriptedDriver::showFont(forms::CommonDialogData& dialog) {
-    dialogs_.push_back({DialogKind::Font, dialog.dialogTitle, false});
+    dialogs_.push_back({DialogKind::Font, dialog.dialogTitle, false, {}});
     if (fontAnswers_.empty()) unscripted("unscripted font dialog");
     FontAnswer font = takeFront(fontAnswers_);
     if (font.name.empty()) return false;
@@ -199,7 +211,7 @@ bool ScriptedDriver::showFont(forms::CommonDialogData& dialog) {
 }
 
 bool ScriptedDriver::showPrinter(forms::CommonDialogData& dialog) {
-    dialogs_.push_back({DialogKind::Printer, dialog.dialogTitle, false});
+    dialogs_.push_back({DialogKind::Printer, dialog.dialogTitle, false, {}});
     if (printerAnswers_.empty()) unscripted("unscripted printer dialog");
     dialogs_.back().confirmed = takeFront(printerAnswers_);
     return dialogs_.back().confirmed;

@@ -22,7 +22,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class DialogKind { Open, Save, Color, Font, Printer };
+enum class DialogKind { Open, Save, Color, Font, Printer, Folder };
 
 struct MsgBoxRecord {
     std::string prompt;
@@ -42,6 +42,7 @@ struct DialogRecord {
     DialogKind kind = DialogKind::Open;
     std::string title;
     bool confirmed = false;
+    std::string start;  // the folder a file dialog or the folder chooser opened in
 };
 
 struct PopupRecord {
@@ -70,6 +71,8 @@ public:
     void answerColor(rt::Color color);
     void answerFont(FontAnswer font);
     void answerPrinter(bool ok);
+    // The folder chooser's answers, in turn ("" answers Cancel).
+    void answerFolder(std::string path);
     // The next pop-up menu chooses the item with this caption at any depth (the "&" marks may be
     // left out), or, by index, the index-th item it shows at its first level (from 0, lines
     // counted). "" or -1 chooses nothing. An item that is missing or cannot be chosen fails.
@@ -84,7 +87,10 @@ public:
     struct Pending {
         int msgBox = 0, input = 0, file = 0, color = 0, font = 0, printer = 0, popup = 0, modal = 0,
             waiting = 0;
-        int total() const { return msgBox + input + file + color + font + printer + popup + modal + waiting; }
+        int folder = 0;
+        int total() const {
+            return msgBox + input + file + color + font + printer + popup + modal + waiting + folder;
+        }
     };
     Pending pending() const;
     void clearAnswers();
@@ -119,6 +125,7 @@ public:
     bool showColor(forms::CommonDialogData& dialog) override;
     bool showFont(forms::CommonDialogData& dialog) override;
     bool showPrinter(forms::CommonDialogData& dialog) override;
+    std::string browseForFolder(const std::string& title, const std::string& start) override;
     forms::Menu* popupMenu(forms::Form& form, forms::Menu& menu, const forms::PopupPlace& place) override;
     void runModal(forms::Form& form) override;
     // Fires the timers due by now, then runs the oldest "when waiting" script.
@@ -138,6 +145,7 @@ private:
     std::deque<int> msgBoxAnswers_;
     std::deque<std::string> inputAnswers_;
     std::deque<std::string> fileAnswers_;
+    std::deque<std::string> folderAnswers_;
     std::deque<rt::Color> colorAnswers_;
     std::deque<FontAnswer> fontAnswers_;
     std::deque<bool> printerAnswers_;

@@ -97,10 +97,12 @@ TEST_F(TeamCommandsTest, ArchiveOfTheOpenTeamAsksForNoFile) {
     EXPECT_EQ(main().menuBackupA[2].tag(), "");
 }
 
-TEST_F(TeamCommandsTest, DeleteEndsQuietlyOnACancelledDialog) {
+TEST_F(TeamCommandsTest, DeleteStartsInTheDataFolderAndEndsQuietlyOnACancelledDialog) {
+    team().DataDir = dataDir() + "season/";
     driver().answerFile("");
     main().menuDelete_Click();
-    EXPECT_EQ(driver().dialogs().size(), 1u);
+    ASSERT_EQ(driver().dialogs().size(), 1u);
+    EXPECT_EQ(driver().dialogs()[0].start, dataDir() + "season/");
     EXPECT_TRUE(driver().messages().empty());
 }
 

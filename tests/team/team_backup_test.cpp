@@ -71,7 +71,7 @@ protected:
 TEST_F(BackupTest, CopiesEveryTeamFileAndWritesTheBackupRecord) {
     const std::string startFolder = files::currentDir();
     driver().answerFile(source_ + "Lions.tm");
-    driver().answerFile(backup_ + "typed name is not used.tm");
+    driver().answerFolder(backup_);
     driver().answerMsgBox(forms::vbOK);
     driver().answerMsgBox(forms::vbOK);
     backUp();
@@ -79,6 +79,7 @@ TEST_F(BackupTest, CopiesEveryTeamFileAndWritesTheBackupRecord) {
     ASSERT_EQ(driver().dialogs().size(), 2u);
     EXPECT_EQ(driver().dialogs()[0].title, "Select a Team File to Backup");
     EXPECT_EQ(driver().dialogs()[1].title, "Select a folder to backup to");
+    EXPECT_EQ(driver().dialogs()[1].kind, testkit::DialogKind::Folder);
     ASSERT_EQ(driver().messages().size(), 2u);
     EXPECT_EQ(driver().messages()[0].prompt,
               "Ok to Backup Team From: " + source_ + "Lions\r\rTo the folder: " + dataDir() + "backup");
@@ -121,9 +122,9 @@ class BackupIntoItself : public BackupTest, public ::testing::WithParamInterface
 TEST_P(BackupIntoItself, IsRefusedAndTheFolderIsAskedAgain) {
     std::filesystem::create_directory_symlink(dataDir() + "lions", dataDir() + "link");
     driver().answerFile(source_ + "Lions.tm");
-    driver().answerFile(dataDir() + GetParam().destination + "Lions.tm");
+    driver().answerFolder(dataDir() + GetParam().destination);
     driver().answerMsgBox(forms::vbOK);
-    driver().answerFile("");
+    driver().answerFolder("");
     backUp();
 
     EXPECT_EQ(driver().dialogs().size(), 3u);
@@ -146,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Aliases, BackupIntoItself,
 TEST_F(BackupTest, TheIntervalComesFromTheOpeningWindow) {
     frmAbout->txtBackup.setText("0");
     driver().answerFile(source_ + "Lions.tm");
-    driver().answerFile(backup_ + "x.tm");
+    driver().answerFolder(backup_);
     driver().answerMsgBox(forms::vbOK);
     driver().answerMsgBox(forms::vbOK);
     backUp();
@@ -169,7 +170,7 @@ TEST_P(BackupReplace, AsksBeforeReplacingTheRosterFile) {
     testkit::writeBytes(backup_ + "Lions.tm", "older roster\r\n");
     setModified(backup_ + "Lions.tm", c.destinationTime);
     driver().answerFile(source_ + "Lions.tm");
-    driver().answerFile(backup_ + "Lions.tm");
+    driver().answerFolder(backup_);
     driver().answerMsgBox(forms::vbOK);
     answerReplaceWindow(c.windowButton);
     if (c.cautionAnswer != 0) driver().answerMsgBox(c.cautionAnswer);
@@ -204,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BackupTest, ACancelConfirmedDuringTheCopyEndsWithoutCompletion) {
     driver().answerFile(source_ + "Lions.tm");
-    driver().answerFile(backup_ + "x.tm");
+    driver().answerFolder(backup_);
     driver().answerMsgBox(forms::vbOK);
     driver().whenWaiting([] {});
     driver().whenWaiting([] { frmStatus->cmdCancelit.userClick(); });
@@ -217,7 +218,7 @@ TEST_F(BackupTest, ACancelConfirmedDuringTheCopyEndsWithoutCompletion) {
 
 TEST_F(BackupTest, AMissingRosterIsReportedAndTheRunStartsOver) {
     driver().answerFile(source_ + "Ghost.tm");
-    driver().answerFile(backup_ + "x.tm");
+    driver().answerFolder(backup_);
     driver().answerMsgBox(forms::vbOK);
     driver().answerFile("");
     backUp();
@@ -241,7 +242,7 @@ TEST_F(BackupTest, AWriteProtectedDestinationRosterStopsTheCopy) {
     setModified(backup_ + "Lions.tm", rt::DateTime(2020, 1, 1));
     files::setAttr(backup_ + "Lions.tm", files::AttrReadOnly);
     driver().answerFile(source_ + "Lions.tm");
-    driver().answerFile(backup_ + "x.tm");
+    driver().answerFolder(backup_);
     driver().answerMsgBox(forms::vbOK);
     answerReplaceWindow(0);
     driver().answerMsgBox(forms::vbOK);
@@ -250,6 +251,26 @@ TEST_F(BackupTest, AWriteProtectedDestinationRosterStopsTheCopy) {
               "Could not save the file due to disk write protection or a disk error.  Fix problem or select "
               "another drive");
     EXPECT_EQ(fileNames(backup_), std::vector<std::string>{"Lions.tm"});
+}
+
+// Each backup's folder chooser opens where the last backup went, and its Cancel ends the run;
+// a restore's first dialog opens there too once a backup was made.
+TEST_F(BackupTest, TheFolderChooserStartsAtTheLastBackupAndItsCancelEndsTheRun) {
+    sys::saveSetting("KVLR6", "Defaults", "BackupDir", backup_);
+    driver().answerFile(source_ + "Lions.tm");
+    driver().answerFolder("");
+    backUp();
+    ASSERT_EQ(driver().dialogs().size(), 2u);
+    EXPECT_EQ(driver().dialogs()[1].kind, testkit::DialogKind::Folder);
+    EXPECT_EQ(driver().dialogs()[1].start, backup_);
+    EXPECT_TRUE(driver().messages().empty());
+    EXPECT_TRUE(fileNames(backup_).empty());
+
+    int16_t mode = kRestoreMode;
+    driver().answerFile("");
+    BackupTeam(mode);
+    ASSERT_EQ(driver().dialogs().size(), 3u);
+    EXPECT_EQ(driver().dialogs()[2].start, backup_);
 }
 
 class RestoreTest : public BackupTest {
@@ -270,14 +291,17 @@ protected:
 TEST_F(RestoreTest, CopiesTheBackupAndOpensTheRestoredTeam) {
     testkit::writeBytes(source_ + "Lions.bks", crlf({" 2 games: 3/1/2024 to x next@   7"}));
     driver().answerFile(source_ + "Lions.tm");
-    driver().answerFile(teams_ + "any.tm");
+    driver().answerFolder(teams_);
     driver().answerMsgBox(forms::vbOK);
     restore();
 
     ASSERT_EQ(driver().dialogs().size(), 2u);
     EXPECT_EQ(driver().dialogs()[0].title, "Select team file to RESTORE");
+    EXPECT_EQ(driver().dialogs()[0].start, teams_) << "no backup folder yet: the data folder";
     EXPECT_EQ(driver().dialogs()[1].title,
               "Select folder to RESTORE " + rt::ucase(dataDir() + "lions") + "/Lions.tm to:");
+    EXPECT_EQ(driver().dialogs()[1].kind, testkit::DialogKind::Folder);
+    EXPECT_EQ(driver().dialogs()[1].start, teams_);
     EXPECT_EQ(prompts(), std::vector<std::string>{"Restore Complete!"});
     EXPECT_EQ(driver().messages()[0].flags, forms::vbInformation);
     testkit::expectFileEquals(teams_ + "Lions.bks", source_ + "Lions.bks");
@@ -302,7 +326,7 @@ TEST_F(RestoreTest, UnsavedGameChangesStopItBeforeAnything) {
 TEST_F(RestoreTest, IntoTheBackupFolderItselfIsRefused) {
     std::filesystem::create_directory_symlink(dataDir() + "lions", dataDir() + "link");
     driver().answerFile(source_ + "Lions.tm");
-    driver().answerFile(dataDir() + "link/Lions.tm");
+    driver().answerFolder(dataDir() + "link/");
     driver().answerMsgBox(forms::vbOK);
     restore();
     EXPECT_EQ(prompts(), std::vector<std::string>{"You cannot restore a file from the current drive."});
@@ -317,7 +341,7 @@ TEST_F(RestoreTest, ARosterCopyThatFailsMidwayLeavesTheRosterAsItWas) {
     testkit::writeBytes(source_ + "Lions.tm",
                         testkit::readBytes(source_ + "Lions.tm") + std::string(9000, 'x'));
     driver().answerFile(source_ + "Lions.tm");
-    driver().answerFile(teams_ + "Lions.tm");
+    driver().answerFolder(teams_);
     answerReplaceWindow(0);
     driver().answerMsgBox(forms::vbOK);
     {
@@ -343,7 +367,7 @@ TEST_P(UncopiedFile, IsReportedAndNothingClaimsCompletion) {
     const std::string into = c.restore ? teams_ : backup_;
     files::mkdir(into + c.blocked);
     driver().answerFile(source_ + "Lions.tm");
-    driver().answerFile(into + "Lions.tm");
+    driver().answerFolder(into);
     if (!c.restore) driver().answerMsgBox(forms::vbOK);
     driver().answerMsgBox(forms::vbOK);
     if (c.restore)

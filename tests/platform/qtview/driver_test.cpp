@@ -149,6 +149,26 @@ TEST_F(DriverTest, CommonDialogsFillTheirFieldsOnOkOnly) {
     EXPECT_TRUE(font.fontBold);
 }
 
+// The folder chooser is the system's own: it opens in the start folder and gives the chosen
+// folder with its trailing '/', or nothing on Cancel.
+TEST_F(DriverTest, FolderChooserOpensAtTheStartAndGivesTheFolder) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    whenModal([&folder](QWidget* dialog) {
+        auto* box = qobject_cast<QFileDialog*>(dialog);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Select a folder to backup to"));
+        EXPECT_EQ(box->fileMode(), QFileDialog::Directory);
+        EXPECT_EQ(box->directory().absolutePath(), folder.path());
+        EXPECT_TRUE(box->grab().save(QString::fromStdString(outputPath("folder_chooser.png"))));
+        QMetaObject::invokeMethod(box, "accept");
+    });
+    EXPECT_EQ(driver().browseForFolder("Select a folder to backup to", folder.path().toStdString()),
+              folder.path().toStdString() + "/");
+    whenModal([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); });
+    EXPECT_EQ(driver().browseForFolder("Select a folder to backup to", folder.path().toStdString()), "");
+}
+
 TEST_F(DriverTest, ModalWindowReturnsOnceHiddenAndKeepsItsAnswer) {
     forms::FormRef<FrmAsk> ask;
     bool wasModal = false;

@@ -43,6 +43,8 @@ TEST_F(ScriptedDriverTest, InputBoxesAndCommonDialogsAnswerFromTheirOwnQueues) {
     driver().answerFont({"Arial", 12, true, false});
     driver().answerFont({"", 0, false, false});
     driver().answerPrinter(false);
+    driver().answerFolder(dataDir() + "backup/");
+    driver().answerFolder("");
 
     EXPECT_EQ(forms::inputBox("Team name:", "New", "Team 1"), "Lions");
     EXPECT_EQ(forms::inputBox("Again:"), "");
@@ -52,6 +54,7 @@ TEST_F(ScriptedDriverTest, InputBoxesAndCommonDialogsAnswerFromTheirOwnQueues) {
 
     forms::CommonDialogData open;
     open.dialogTitle = "Open Team";
+    open.initDir = dataDir();
     ASSERT_TRUE(driver().showOpen(open));
     EXPECT_EQ(open.fileName, dataDir() + "Lions.tm");
     EXPECT_EQ(open.fileTitle, "Lions.tm");
@@ -70,12 +73,19 @@ TEST_F(ScriptedDriverTest, InputBoxesAndCommonDialogsAnswerFromTheirOwnQueues) {
     EXPECT_TRUE(other.fontBold);
     EXPECT_FALSE(driver().showFont(other));
     EXPECT_FALSE(driver().showPrinter(other));
+    EXPECT_EQ(driver().browseForFolder("Backup to", dataDir()), dataDir() + "backup/");
+    EXPECT_EQ(driver().browseForFolder("Backup to", "/"), "");
 
     const auto& dialogs = driver().dialogs();
-    ASSERT_EQ(dialogs.size(), 6u);
+    ASSERT_EQ(dialogs.size(), 8u);
     EXPECT_EQ(dialogs[0].kind, DialogKind::Open);
     EXPECT_EQ(dialogs[0].title, "Open Team");
+    EXPECT_EQ(dialogs[0].start, dataDir());
     EXPECT_TRUE(dialogs[0].confirmed);
+    EXPECT_EQ(dialogs[6].kind, DialogKind::Folder);
+    EXPECT_EQ(dialogs[6].start, dataDir());
+    EXPECT_TRUE(dialogs[6].confirmed);
+    EXPECT_FALSE(dialogs[7].confirmed);
     EXPECT_EQ(dialogs[1].kind, DialogKind::Save);
     EXPECT_FALSE(dialogs[1].confirmed);
     EXPECT_EQ(driver().pending().total(), 0);
@@ -146,6 +156,8 @@ TEST_F(ScriptedDriverTest, AnUnscriptedDialogFailsAndThrows) {
         {"colour", [&] { driver().showColor(dialog); }, "unscripted colour dialog"},
         {"font", [&] { driver().showFont(dialog); }, "unscripted font dialog"},
         {"printer", [&] { driver().showPrinter(dialog); }, "unscripted printer dialog"},
+        {"folder", [&] { driver().browseForFolder("Backup to", "/"); },
+         "unscripted folder chooser \"Backup to\""},
         {"modal", [] { frmDemoOptions->showModal(); }, "unscripted modal window frmDemoOptions"},
         {"popup", [] { frmDemo->popupMenu(frmDemo->mnuPick); }, "unscripted pop-up menu mnuPick"},
         {"popup item missing",
