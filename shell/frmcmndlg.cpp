@@ -2,6 +2,7 @@
 
 #include "core/team_state.h"
 #include "platform/files/folders.h"
+#include "platform/files/names.h"
 #include "platform/files/paths.h"
 #include "platform/forms/ui_driver.h"
 #include "platform/rt/clock.h"
@@ -23,7 +24,16 @@ constexpr const char* kDeleteFailed =
 
 bool hasWildcard(const std::string& text) { return text.find_first_of("*?") != std::string::npos; }
 
+bool hasSeparator(const std::string& text) { return text.find_first_of("/\\") != std::string::npos; }
+
 void setStatusLine(const std::string& text) { frmStatus->lblStatusLine.setCaption(text); }
+
+// A name typed into the name box: a Windows or absolute path as it maps, anything else inside
+// the listed folder.
+std::string typedPath(const std::string& listedFolder, const std::string& name) {
+    const std::string mapped = files::mapPath(name);
+    return mapped.starts_with('/') ? mapped : files::withTrailingSlash(listedFolder) + mapped;
+}
 
 }  // namespace
 
@@ -180,17 +190,25 @@ void FrmCmnDlg::cmdOpenOK_Click() {
             return;
         }
         const std::string filter = filOpenList.pattern();
+        if (!saveMode() && !name.empty() && !hasWildcard(name)) {
+            const std::string target = typedPath(filOpenList.path(), name);
+            if (files::isFolder(target)) {
+                filOpenList.setPath(target);  // the drive and folder lists follow it
+                txtOpenFile.setText(filOpenList.pattern());
+                return;
+            }
+            // A file of the listed folder is taken whatever the filter shows.
+            if (!hasSeparator(name) && files::exists(target)) {
+                filOpenList.setFileName(name);
+                accept();
+                return;
+            }
+        }
         if (!saveMode()) {
             filOpenList.setFileName(name);
             // The same filter again still reads the folder again (files may have come or gone).
             if (hasWildcard(name)) filOpenList.refresh();
-            // A plain name that exists in the listed folder is now highlighted.
-            if (!hasWildcard(name) && !name.empty() && filOpenList.fileName() == name &&
-                name.find_first_of("/\\") == std::string::npos) {
-                accept();
-                return;
-            }
-            if (name.find_first_of("/\\") != std::string::npos) {
+            if (hasSeparator(name)) {
                 txtOpenFile.setText(filOpenList.pattern());
                 return;
             }

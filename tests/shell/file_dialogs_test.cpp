@@ -98,6 +98,57 @@ TEST_F(FileDialogsTest, ATypedFilterListsOnlyMatchingFiles) {
     EXPECT_EQ(cancelled, -1);
 }
 
+struct TypedNameCase {
+    const char* name;
+    std::string typed;        // into the name box, then OK, in open mode with the filter *.TM
+    bool accepted;            // the dialog closes with this name
+    std::string listedAfter;  // else the folder listed afterwards ("" = the data folder)
+    bool absolute = false;    // typed after the data folder's own path
+};
+
+class TypedName : public FileDialogsTest, public ::testing::WithParamInterface<TypedNameCase> {};
+
+TEST_P(TypedName, AnExistingFileIsTakenAndAFolderIsEntered) {
+    const TypedNameCase& c = GetParam();
+    files::mkdir(dataDir() + "Season");
+    files::writeFileAtomic(dataDir() + "Season/hawks.tm", "x\r\n");
+    std::string name, folder = dataDir(), pattern = "*.TM";
+    int16_t cancelled = 0;
+    std::string listed, nameBox;
+    std::vector<std::string> files;
+    const std::string typed = (c.absolute ? dataDir() : "") + c.typed;
+    whenShown([&](FrmCmnDlg& w) {
+        w.txtOpenFile.setText(typed);
+        ASSERT_TRUE(w.cmdOpenOK.userClick());
+        if (!w.visible()) return;
+        listed = w.filOpenList.path();
+        nameBox = w.txtOpenFile.text();
+        EXPECT_EQ(w.dirOpenList.path(), listed);
+        for (int i = 0; i < w.filOpenList.listCount(); ++i)
+            files.push_back(w.filOpenList.list(i));
+        ASSERT_TRUE(w.cmdOpenCancel.userClick());
+    });
+    ShowOpenDialog(name, folder, pattern, "", 0, cancelled);
+    EXPECT_EQ(cancelled, c.accepted ? 0 : -1);
+    if (c.accepted) {
+        EXPECT_EQ(name, typed);
+        EXPECT_EQ(folder, folderWithoutSlash());
+        return;
+    }
+    EXPECT_EQ(listed, dataDir() + c.listedAfter);
+    EXPECT_EQ(nameBox, "*.TM");
+    EXPECT_EQ(files, std::vector<std::string>{"hawks.tm"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, TypedName,
+                         ::testing::Values(TypedNameCase{"FileTheFilterHides", "notes.tmp", true, ""},
+                                           TypedNameCase{"FileInOtherLetterCase", "REPORT1.STS", true, ""},
+                                           TypedNameCase{"FolderWithoutSlash", "Season", false, "Season/"},
+                                           TypedNameCase{"FolderWithSlash", "season/", false, "Season/"},
+                                           TypedNameCase{"FolderPathWithoutSlash", "Season", false, "Season/",
+                                                         true}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 struct TypesCase {
     const char* name;
     std::string title;
