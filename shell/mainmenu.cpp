@@ -7,6 +7,7 @@
 #include "shell/frmstatus.h"
 #include "shell/program_exit.h"
 #include "shell/shell_state.h"
+#include "team/frmteamsopen.h"
 
 #include <initializer_list>
 
@@ -311,8 +312,22 @@ void FrmMainmenu::Form_Activate() {
             SelectMenuTab(tab);
         });
         step([&] { lblTabs[1].setTag("4"); });
+    } else if (last == "team") {
+        // The team window's own tab strip shows which of its views is in front.
+        for (int i = 1; i <= 3; ++i) {
+            bool marked = false;
+            step([&] {
+                FrmTeamsOpen* w = frmTeamsOpen.loaded();
+                marked = w && w->control("lblTabs", i).foreColor() == kTabSelectedColor;
+            });
+            if (!marked) continue;
+            step([&] {
+                int16_t tab = static_cast<int16_t>(i);
+                SelectMenuTab(tab);
+            });
+            break;
+        }
     }
-    // "team" is the team window's to mark: it selects its own tab when it comes to the front.
     step([&] { Shape1[1].setVisible(false); });
 }
 

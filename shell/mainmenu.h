@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Text colour of the selected top tab (red 83, green 149, blue 208).
 inline constexpr rt::Color kTabSelectedColor = rt::rgb(83, 149, 208);
@@ -142,8 +143,14 @@ public:
 private:
     void hideUnavailableEntries();
     void openRecentTeam(const std::string& recent);
+    // Tab actions that bring a main window forward (mainmenu_tabs.cpp).
+    void plannerTab();
+    void statsTab();
+    void liveOrReportTab();
     // Form-button actions by index once the click is accepted (mainmenu_toolbar.cpp).
     void bringForward(int index);
+    void statFilter();
+    void graphStats();
     void saveFrontWindow();
 
     forms::RibbonButton* highlighted_ = nullptr;
@@ -158,6 +165,10 @@ std::string mainmenuTeamCaption(const std::string& path);
 
 // The support contacts of the technical support notice (settings, with our values as defaults).
 std::string technicalSupportText();
+
+// The subject the report options work on: the stat viewer's selection when it is one of the
+// selector's entries (trimmed), else "TEAM"; the summary entries also mean "TEAM".
+std::string reportOptionsSubject(const std::string& selection, const std::vector<std::string>& entries);
 
 // Marks top tab `index` (1-7) selected and resets the others; index is left unchanged.
 void SelectMenuTab(int16_t& index);

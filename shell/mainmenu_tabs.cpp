@@ -1,10 +1,19 @@
 // The main window's top tabs: the hover frame that follows the mouse and the tabs' clicks.
 #include "core/team_state.h"
 #include "game/frmgames.h"
+#include "platform/forms/combo_box.h"
+#include "platform/forms/form_ref.h"
+#include "platform/forms/screen.h"
 #include "platform/forms/ui_driver.h"
+#include "platform/rt/text.h"
+#include "reports/frmsorttype.h"
 #include "shell/frmstatus.h"
 #include "shell/mainmenu.h"
 #include "team/frmteamsopen.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 #include "team/team_open.h"
 #include "team/team_save.h"
 
@@ -22,6 +31,17 @@ void sendTeamCommand(const std::string& word) {
 }
 
 bool teamWindowOpen() { return Mainmenu->menuChangeWindow[1].visible(); }
+
+// A window brought forward by a tab: back to its normal size when minimized, else shown with the
+// focus.
+void toFront(forms::Form& w) {
+    if (w.windowState() == forms::vbMinimized) {
+        w.setWindowState(forms::vbNormal);
+    } else {
+        w.show();
+        w.setFocus();
+    }
+}
 
 void openRecentFromTab() {
     TeamState& t = team();
@@ -101,20 +121,13 @@ void FrmMainmenu::lblTabs_Click(int index) {
             });
             step([] { frmTeamsOpen->cmdSavePlayer.setTag("N"); });
             step([] { frmStatus->lblStatusLine.setCaption("Loading Game Form please wait ...."); });
-            step([] {
-                FrmGames& g = frmGames.get();
-                if (g.windowState() == forms::vbMinimized) {
-                    g.setWindowState(forms::vbNormal);
-                } else {
-                    g.show();
-                    g.setFocus();
-                }
-            });
+            step([] { toFront(frmGames.get()); });
             break;
         }
-        default:
-            // The planner, the stat viewer and live scoring come with their windows.
-            break;
+        case 4: plannerTab(); break;
+        case 6: statsTab(); break;
+        case 7: liveOrReportTab(); break;
+        default: break;
     }
     if (index <= 3) {
         lblForm.setCaption("Team");
@@ -132,4 +145,83 @@ void FrmMainmenu::lblTabs_Click(int index) {
     lblTabs[1].setTag(std::to_string(index));
     int16_t tab = static_cast<int16_t>(index);
     SelectMenuTab(tab);
+}
+
+void FrmMainmenu::plannerTab() {
+    lblForm.setCaption("Planner");
+    forms::Form* planner = forms::formNamed("frmPlanner");
+    if (!planner) return;
+    if (planner->windowState() == forms::vbMinimized) {
+        planner->setWindowState(forms::vbNormal);
+        return;
+    }
+    // A planner shown through this tab before is hidden first, so that showing it raises it.
+    forms::Control* seen = planner->findControl("Image1");
+    if (seen && !seen->tag().empty()) planner->hide();
+    planner->show();
+    planner->setFocus();
+    if (seen) seen->setTag("1");
+}
+
+void FrmMainmenu::statsTab() {
+    const int before = selectedMenuTab();
+    mnuPrintPreview.setEnabled(true);
+    if (before == 1 || before == 6) {
+        frmSorttype->setTag("1");
+        forms::screen().setMousePointer(0);
+    }
+    forms::Form* viewer = forms::formNamed("frmListbox");
+    if (viewer && viewer->windowState() == forms::vbMinimized) {
+        viewer->setWindowState(forms::vbNormal);
+        return;
+    }
+    lblForm.setCaption("Stats");
+    if (!viewer) return;
+    forms::Control* seen = viewer->findControl("Image2");
+    if (seen && !seen->tag().empty()) viewer->hide();
+    if (seen) seen->setTag("1");
+    viewer->show();
+}
+
+void FrmMainmenu::liveOrReportTab() {
+    rt::ResumeNext step;
+    if (lblTabs[7].caption() == "LIVE SCORE") {
+        step([] {
+            FrmGames& g = frmGames.get();
+            if (g.cmdLiveExit.caption() == "LiveScore")
+                g.cmdLiveExit.setValue(true);
+            else
+                toFront(g);
+        });
+        return;
+    }
+    if (lblTabs[7].caption() != "REPORT OPTIONS") return;
+    step([&] { lblForm.setCaption("Filter"); });
+    step([] { forms::screen().setMousePointer(0); });
+    step([] { frmSorttype->hide(); });
+    // The stat viewer's selection names the subject; without the viewer there is none.
+    std::string selection;
+    std::vector<std::string> entries;
+    step([&] {
+        forms::Form* viewer = forms::formNamed("frmListbox");
+        auto* players = viewer ? dynamic_cast<forms::ComboBox*>(viewer->findControl("cmbPlayers")) : nullptr;
+        if (!players) return;
+        selection = players->text();
+        for (int i = 0; i < players->listCount(); ++i)
+            entries.push_back(players->list(i));
+    });
+    const std::string subject = reportOptionsSubject(selection, entries);
+    step([&] { frmSorttype->setCaption("Stat Filter for " + subject); });
+    step([] { frmSorttype->setTag("Y"); });
+    step([] { frmSorttype->show(forms::vbModal); });
+}
+
+std::string reportOptionsSubject(const std::string& selection, const std::vector<std::string>& entries) {
+    const bool listed = std::any_of(entries.begin(), entries.end(),
+                                    [&](const std::string& entry) { return rt::trim(entry) == selection; });
+    if (!listed) return "TEAM";
+    for (const char* summary :
+         {"All Players", "All Games", "Quarter Summary", "Game Schedule", "-----------"})
+        if (selection == summary) return "TEAM";
+    return selection;
 }

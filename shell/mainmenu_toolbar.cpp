@@ -1,6 +1,7 @@
 // The main window's ribbon toolbar: the highlight and hover hints of its buttons, the form
 // buttons that bring the main windows forward and the file buttons.
 #include "game/frmgames.h"
+#include "platform/forms/form_ref.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/ui_driver.h"
 #include "reports/frmsorttype.h"
@@ -150,7 +151,12 @@ void FrmMainmenu::GroupPushForm_Click(int index, int value) {
     } catch (const rt::Error& e) {
         int16_t number = static_cast<int16_t>(e.number());
         ReportError(number);
-        if (number == kOutOfMemory && index == 2) frmGames.unload();
+        if (number == kOutOfMemory) {
+            if (index == 2) frmGames.unload();
+            if (forms::FormRefBase* viewer = forms::findFormRef("frmListbox"); viewer && index == 3)
+                viewer->unload();
+            if (index == 4) frmSorttype.unload();
+        }
     }
     restorePointer();
 }
@@ -191,11 +197,56 @@ void FrmMainmenu::bringForward(int index) {
             }
             break;
         }
-        default:
-            // The planner, the stat viewer, the report options flow and the graphics viewer come
-            // with their windows.
+        case 0:
+            mnuPlanner_Click();
+            lblForm.setCaption("Planner");
             break;
+        case 3: {
+            forms::Form* viewer = forms::formNamed("frmListbox");
+            if (viewer && viewer->windowState() == forms::vbMinimized) {
+                if (GroupPushForm[3].tag() != "1")
+                    viewer->show();
+                else
+                    GroupPushForm[3].setTag("");
+                break;
+            }
+            lblForm.setCaption("Stats");
+            menuText_Click(0);
+            if (viewer) {
+                viewer->show();
+                viewer->setFocus();
+            }
+            break;
+        }
+        case 4: statFilter(); break;
+        case 5: graphStats(); break;
+        default: break;
     }
+}
+
+// The report options run on the viewed report; the stat viewer comes forward afterwards, also
+// after a cancel.
+void FrmMainmenu::statFilter() {
+    lblForm.setCaption("Filter");
+    restorePointer();
+    FrmSorttype& options = frmSorttype.get();
+    options.hide();
+    options.setCaption("Stat Filter");
+    options.show(forms::vbModal);
+    if (forms::Form* viewer = forms::formNamed("frmListbox")) viewer->show();
+    GroupPushForm[3].setValue(true);
+}
+
+// The graphics viewer needs the game window closed first.
+void FrmMainmenu::graphStats() {
+    if (menuChangeWindow[2].visible()) frmGames.unload();
+    if (frmGames.isLoaded() && menuChangeWindow[2].visible()) {
+        forms::msgBox("Please exit the Game Form first to conserve system resources", forms::vbOKOnly);
+        frmGames->show();
+        return;
+    }
+    lblForm.setCaption("Graph");
+    if (forms::Form* graph = forms::formNamed("frmZarvoGraph")) graph->setFocus();
 }
 
 void FrmMainmenu::GroupPush3D1_Click(int index, int value) {

@@ -1,11 +1,16 @@
 #include "core/team_state.h"
 #include "game/frmgames.h"
 #include "platform/testkit/program_test.h"
+#include "reports/frmsorttype.h"
 #include "shell/frmstatus.h"
 #include "shell/mainmenu.h"
 #include "team/frmteamsopen.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -73,6 +78,73 @@ TEST_F(TabsTest, GamesForATeamWithoutPlayersWarnsAndStillOpensTheGameWindow) {
     EXPECT_EQ(m.lblForm.caption(), "Game");
     EXPECT_EQ(frmStatus->lblStatusLine.caption(), "Loading Game Form please wait ....");
     EXPECT_EQ(m.lblTabs[1].tag(), "5");
+}
+
+struct TabCaptionCase {
+    const char* name;
+    int tab;
+    const char* selectedBefore;
+    const char* panel;       // lblForm afterwards
+    const char* optionsTag;  // the report options window's Tag afterwards
+};
+
+class TabCaptions : public TabsTest, public ::testing::WithParamInterface<TabCaptionCase> {};
+
+TEST_P(TabCaptions, TheWindowNamePanelFollowsTheTab) {
+    const TabCaptionCase& c = GetParam();
+    FrmMainmenu& m = main();
+    m.lblTabs[1].setTag(c.selectedBefore);
+    m.lblTabs_Click(c.tab);
+    EXPECT_EQ(m.lblForm.caption(), c.panel);
+    EXPECT_EQ(frmSorttype.isLoaded() ? frmSorttype->tag() : "(not loaded)", c.optionsTag);
+    EXPECT_EQ(m.lblTabs[1].tag(), std::to_string(c.tab));
+    if (c.tab == 6) {
+        EXPECT_TRUE(m.mnuPrintPreview.enabled());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabs, TabCaptions,
+                         ::testing::Values(TabCaptionCase{"Planner", 4, "", "Planner", "(not loaded)"},
+                                           TabCaptionCase{"StatsAfterTeams", 6, "1", "Stats", "1"},
+                                           TabCaptionCase{"StatsAfterStats", 6, "6", "Stats", "1"},
+                                           TabCaptionCase{"StatsAfterPlaybook", 6, "3", "Stats",
+                                                          "(not loaded)"}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(TabsTest, ReportOptionsRunOnTheTeamWhenTheViewerNamesNoSubject) {
+    FrmMainmenu& m = main();
+    m.show();
+    m.lblTabs[7].setCaption("REPORT OPTIONS");
+    m.lblTabs[7].setVisible(true);
+    std::string caption, tag;
+    driver().answerModal("frmSorttype", [&](forms::Form& w) {
+        caption = w.caption();
+        tag = w.tag();
+    });
+    ASSERT_TRUE(m.lblTabs[7].userClick());
+    EXPECT_EQ(caption, "Stat Filter for TEAM");
+    EXPECT_EQ(tag, "Y");
+    EXPECT_EQ(m.lblForm.caption(), "Filter");
+    EXPECT_EQ(m.lblTabs[1].tag(), "7");
+}
+
+TEST(ReportOptionsSubject, ASelectionOfTheListOrElseTheTeam) {
+    const std::vector<std::string> entries = {"  Select Player", "Lions ",      "Career",     "All Players",
+                                              "Game Schedule",   "-----------", "Team Totals"};
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {"Lions", "Lions"},  // an entry, once trimmed
+        {"Select Player", "Select Player"},
+        {"Team Totals", "Team Totals"},
+        {"Tigers", "TEAM"},       // not in the list
+        {"", "TEAM"},             // nothing chosen and no empty entry
+        {" Lions", "TEAM"},       // the selection itself is not trimmed
+        {"All Players", "TEAM"},  // summaries work on the team
+        {"Game Schedule", "TEAM"},
+        {"-----------", "TEAM"},
+    };
+    for (const auto& [selection, subject] : rows)
+        EXPECT_EQ(reportOptionsSubject(selection, entries), subject) << "'" << selection << "'";
+    EXPECT_EQ(reportOptionsSubject("Lions", {}), "TEAM");
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "shell/mainmenu.h"
 
 #include "core/team_state.h"
+#include "platform/files/folders.h"
 #include "platform/testkit/program_test.h"
 #include "shell/frmstatus.h"
 #include "shell/shell_state.h"
+#include "team/frmteamsopen.h"
+#include "team/team_open.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +49,24 @@ TEST_F(MainmenuTest, MenuShortcutsAndAWindowMenuOfOpenWindowsOnly) {
     // No window is open yet, so the Window menu names none of them.
     for (int i : {1, 2, 3, 4, 7})
         EXPECT_FALSE(main.menuChangeWindow[i].visible()) << main.menuChangeWindow[i].caption();
+}
+
+TEST_F(MainmenuTest, ActivatingWithTheTeamWindowLastKeepsTheSelectionWhenNoTeamTabIsMarked) {
+    files::writeFileAtomic(dataDir() + "hawks.tm", "|2024|\r\n|||\r\n");
+    team().TeamFile = "hawks.tm";
+    std::string folder = dataDir();
+    OpenTeamFile(team().TeamFile, folder);
+    ASSERT_TRUE(frmTeamsOpen.isLoaded());
+    FrmMainmenu& main = Mainmenu.get();
+    main.show();
+    int16_t tab = 2;
+    SelectMenuTab(tab);
+    main.lblLast.setCaption("team");
+    main.Shape1[1].setVisible(true);
+    main.Form_Activate();
+    EXPECT_EQ(main.lblTabs[1].tag(), "2");
+    EXPECT_EQ(main.lblTabs[2].foreColor(), kTabSelectedColor);
+    EXPECT_FALSE(main.Shape1[1].visible());
 }
 
 TEST_F(MainmenuTest, TheTeamCaptionFollowsTheSiteFamily) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -168,6 +169,31 @@ TEST_F(ToolbarTest, DoubleStateIsRepairedTowardTheButtonUnderTheMouse) {
         m.GroupPushForm[1].setValue(false);
         m.GroupPushForm[2].setValue(false);
     }
+}
+
+TEST_F(ToolbarTest, FormButtonsNameTheirWindowInThePanel) {
+    FrmMainmenu& m = main();
+    const std::vector<std::pair<int, std::string>> rows = {{0, "Planner"}, {3, "Stats"}, {5, "Graph"}};
+    for (const auto& [index, panel] : rows) {
+        m.lblForm.setCaption("");
+        m.GroupPushForm[index].setValue(true);
+        EXPECT_EQ(m.lblForm.caption(), panel) << index;
+        m.GroupPushForm[index].setValue(false);
+    }
+}
+
+TEST_F(ToolbarTest, StatFilterShowsTheReportOptionsThenBringsTheViewerButtonDown) {
+    FrmMainmenu& m = main();
+    std::string caption, panel;
+    driver().answerModal("frmSorttype", [&](forms::Form& w) {
+        caption = w.caption();
+        panel = Mainmenu->lblForm.caption();
+    });
+    m.GroupPushForm[4].setValue(true);
+    EXPECT_EQ(caption, "Stat Filter");
+    EXPECT_EQ(panel, "Filter");
+    EXPECT_TRUE(m.GroupPushForm[3].value());
+    EXPECT_EQ(m.lblForm.caption(), "Stats");
 }
 
 }  // namespace
