@@ -135,7 +135,8 @@ void FrmMainmenu::mnuArchiveTeam_Click() {
 void FrmMainmenu::menuPath_Click() {
     for (;;) {
         const std::string before = files::currentDir();
-        const std::string proposal = menuPath.caption().empty() ? before : menuPath.caption();
+        const std::string proposal =
+            menuPath.caption().empty() ? files::withoutTrailingSlash(before) : menuPath.caption();
         const std::string answer = forms::inputBox("Enter path", "Set startup directory", proposal);
         if (answer.empty()) {
             files::chdir(before);

@@ -27,10 +27,10 @@ std::vector<VersionPart> versionParts(const std::string& version) {
                 n = n * 10 + static_cast<unsigned>(version[i++] - '0');
             parts.emplace_back(n);
         } else if (std::isalpha(ch)) {
-            std::string word;
+            const size_t start = i;
             while (i < version.size() && std::isalpha(static_cast<unsigned char>(version[i])))
-                word += static_cast<char>(std::tolower(static_cast<unsigned char>(version[i++])));
-            parts.emplace_back(word);
+                ++i;
+            parts.emplace_back(rt::lcase(version.substr(start, i - start)));
         } else {
             ++i;  // separators only divide parts
         }

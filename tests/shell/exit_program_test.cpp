@@ -190,8 +190,10 @@ TEST_P(UpdateOfferTest, OnlyANewerVersionIsOfferedAndOnlyItsPageOpens) {
     EXPECT_TRUE(ended());
     if (c.answer) {
         const testkit::MsgBoxRecord& m = nextMessage();
-        EXPECT_EQ(m.prompt, updateOfferMessage("14.3p", c.latest));
-        EXPECT_EQ(m.title, kUpdateOfferTitle);
+        EXPECT_EQ(m.prompt, std::string("There is a new update of this software available.\r\r"
+                                        "Current Version: 14.3p\r\rNew Version: ") +
+                                c.latest + "\r\rWould you like to open its download page now ?");
+        EXPECT_EQ(m.title, "New Update Available");
         EXPECT_EQ(m.flags, forms::vbYesNo);
     }
     EXPECT_EQ(uncheckedMessages(), 0u);
@@ -224,7 +226,7 @@ TEST_F(ExitTest, UpdatePageThatIsNoWebAddressIsNeverStarted) {
     driver().answerMsgBox(forms::vbOK);
     chooseExit();
     nextMessage();
-    EXPECT_EQ(nextMessage().prompt, kUpdateMissingText);
+    EXPECT_EQ(nextMessage().prompt, "Autoupdate is missing.  Press WebSupport/Updates.");
     EXPECT_TRUE(started().empty());
     EXPECT_TRUE(ended());
 }

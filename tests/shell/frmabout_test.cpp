@@ -300,8 +300,7 @@ TEST_F(FrmAboutTest, GuidesOpenTheFileOrFallBackToTheSupportPage) {
     ASSERT_EQ(started.size(), 2u);
     EXPECT_EQ(started[0], (std::vector<std::string>{"xdg-open", dataDir() + "Manual.pdf"}));
     ASSERT_EQ(started[1].size(), 2u);
-    EXPECT_EQ(started[1][1], guideAddress(1));
-    EXPECT_TRUE(sys::isWebAddress(started[1][1]));
+    EXPECT_EQ(started[1][1], "https://www.zarvostats.com/support/varovarezu11_videos.html#loaded");
 }
 
 }  // namespace

@@ -64,10 +64,12 @@ TEST_F(TeamCommandsTest, StartUpFolderThatCannotBeEnteredAsksAgainWithTheOldProp
 TEST_F(TeamCommandsTest, StartUpFolderKeepsItsCaptionOnAnEmptyAnswer) {
     FrmMainmenu& m = main();
     m.menuPath.setCaption("");
+    files::chdir(dataDir());
     driver().answerInput("");
     m.menuPath_Click();
     ASSERT_EQ(driver().inputs().size(), 1u);
-    EXPECT_EQ(driver().inputs()[0].defaultText, files::currentDir());
+    // The current folder as the system reports it.
+    EXPECT_EQ(driver().inputs()[0].defaultText, dataDir().substr(0, dataDir().size() - 1));
     EXPECT_EQ(m.menuPath.caption(), "");
     EXPECT_FALSE(m.menuPath.checked());
 }
