@@ -10,12 +10,12 @@
 #include "shell/frmstatus.h"
 #include "shell/mainmenu.h"
 #include "team/frmteamsopen.h"
+#include "team/team_open.h"
+#include "team/team_save.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
-#include "team/team_open.h"
-#include "team/team_save.h"
 
 namespace {
 
