@@ -3,11 +3,9 @@
 #include "game/game_load_state.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/ui_driver.h"
-#include "platform/rt/numbers.h"
 #include "shell/frmconfirmreplace.h"
 #include "shell/frmstatus.h"
-
-#include <algorithm>
+#include "shell/progress.h"
 
 bool cancelConfirmed() {
     forms::doEvents();
@@ -18,10 +16,11 @@ bool cancelConfirmed() {
     return answer == forms::vbYes;
 }
 
-int16_t jobPercent(double done, double total, double scale, double offset, int16_t cap) {
-    if (total <= 0) return cap;
-    return std::min<int16_t>(cap, rt::cint(offset + done / total * scale));
+void StatusWindowProgress::step(int16_t percent, const std::string& text) {
+    ShowProgress(percent, placement_, text);
 }
+
+bool StatusWindowProgress::cancelled() { return cancelConfirmed(); }
 
 void setStatusLine(const std::string& text) { frmStatus->lblStatusLine.setCaption(text); }
 

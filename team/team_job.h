@@ -2,6 +2,8 @@
 // What the long whole-team jobs (archive, restore, rename, delete, backup) share: the status
 // window's Cancel request, its status line, the mouse pointer and the replace question.
 // Dialog failures reach the caller (rt::Error, or the test driver's exception).
+#include "core/job_progress.h"
+
 #include <cstdint>
 #include <string>
 
@@ -12,9 +14,17 @@ inline constexpr int kNormalPointer = 0;
 // Backup" (Yes, No), clears the request either way and returns whether the answer was Yes.
 bool cancelConfirmed();
 
-// A running percent for the status window: offset + done / total * scale rounded to a whole
-// number (halves to even), at most cap; an empty total gives the cap.
-int16_t jobPercent(double done, double total, double scale, double offset, int16_t cap);
+// A job's progress on the status window (ShowProgress with the given placement) and its Cancel
+// request through cancelConfirmed.
+class StatusWindowProgress : public JobProgress {
+public:
+    explicit StatusWindowProgress(int16_t placement) : placement_(placement) {}
+    void step(int16_t percent, const std::string& text) override;
+    bool cancelled() override;
+
+private:
+    int16_t placement_;
+};
 
 // The status window's status line.
 void setStatusLine(const std::string& text);
