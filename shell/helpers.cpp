@@ -1,5 +1,6 @@
 #include "shell/helpers.h"
 
+#include "core/team_files.h"
 #include "core/team_state.h"
 #include "platform/forms/ui_driver.h"
 #include "platform/rt/numbers.h"
@@ -10,20 +11,6 @@
 #include <cmath>
 #include <utility>
 #include <vector>
-
-namespace {
-
-std::string trimBlanks(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-std::string displayName(const std::string& number, const std::string& name) {
-    return number.empty() ? name : number + " " + name;
-}
-
-}  // namespace
 
 void SplitFolderPath(const std::string& path, std::string& fileName) {
     const size_t cut = path.find_last_of("\\/");
@@ -40,12 +27,12 @@ void SplitRGB(int32_t color, int16_t& red, int16_t& green, int16_t& blue) {
 void CleanImportLine(std::string& text) {
     if (!text.empty() && text[0] == '\r') text.erase(0, 1);
     if (!text.empty() && text[0] == '\n') text.erase(0, 1);
-    text = trimBlanks(text);
+    text = rt::trim(text);
     std::erase(text, '"');
 }
 
 void SpacesToUnderscores(std::string& text) {
-    text = trimBlanks(text);
+    text = rt::trim(text);
     for (char& c : text)
         if (c == ' ') c = '_';
 }
@@ -54,7 +41,7 @@ void CleanTypographicQuotes(std::string& text) {
     static const std::vector<std::pair<std::string, std::string>> kQuotes = {
         {"\"", "'"}, {"\u2019", "'"}, {"\u201D", ""}, {"\u201C", "'"}, {"\u2018", "'"}, {"\u00FF", "y"},
     };
-    text = trimBlanks(text);
+    text = rt::trim(text);
     for (const auto& [quote, inner] : kQuotes) {
         for (size_t p = text.find(quote); p != std::string::npos; p = text.find(quote)) {
             const bool edge = p == 0 || p + quote.size() == text.size();
@@ -128,28 +115,16 @@ std::string HtmlColor(const std::string& hexColor, int16_t styleKind) {
     }
 }
 
-std::string uniformNumberOf(const std::string& details) {
-    std::string rest = details;
-    for (int i = 0; i < 3; ++i) {
-        const size_t p = rest.find('~');
-        if (p == std::string::npos) return "";
-        rest.erase(0, p + 1);
-    }
-    return rest;
-}
-
 void PlayerDisplayName(int16_t index, std::string& number, std::string& name) {
     const TeamState& t = team();
-    std::string n = uniformNumberOf(t.PlayerDetails[index]);
-    std::string shown = displayName(n, t.PlayerNames[index]);
-    number = std::move(n);
+    std::string shown = playerLabel(t.PlayerDetails[index], t.PlayerNames[index]);
+    number = uniformNumber(t.PlayerDetails[index]);
     name = std::move(shown);
 }
 
 void OpponentDisplayName(int16_t index, std::string& number, std::string& name) {
     const TeamState& t = team();
-    std::string n = uniformNumberOf(t.OppPlayerDetails[index]);
-    std::string shown = displayName(n, t.OppPlayerNames[index]);
-    number = std::move(n);
+    std::string shown = playerLabel(t.OppPlayerDetails[index], t.OppPlayerNames[index]);
+    number = uniformNumber(t.OppPlayerDetails[index]);
     name = std::move(shown);
 }

@@ -37,9 +37,7 @@ std::string htmlColorPart(const std::string& hexColor, bool& unsupported);
 // The font attributes of one style and its size tags; sets BigCloseTags.
 std::string htmlFontAttributes(const forms::Font& font);
 
-// The uniform number (the fourth field of PlayerDetails and any after it) and "number name".
+// The uniform number (the fourth field of PlayerDetails and any after it) and "number name",
+// as uniformNumber and playerLabel of the team files give them.
 void PlayerDisplayName(int16_t index, std::string& number, std::string& displayName);
 void OpponentDisplayName(int16_t index, std::string& number, std::string& displayName);
-
-// The number part of a PlayerDetails entry.
-std::string uniformNumberOf(const std::string& details);
