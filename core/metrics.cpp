@@ -2,6 +2,7 @@
 
 #include "core/metrics_internal.h"
 #include "core/mvp_state.h"
+#include "core/stat_column_names.h"
 #include "core/stat_columns.h"
 #include "core/stat_options.h"
 
@@ -31,12 +32,12 @@ double divide(double a, double b) {
 
 void efficiency(StatLine& line) {
     const auto& weights = mvp().MvpWeights;
-    float& sum = line[30];
+    float& sum = line[EFF];
     sum = 0;
     for (int c = 1; c <= 62; ++c) {
         double x = line[static_cast<size_t>(c)];
         // Attempts count as misses: the made ones are already in their own columns.
-        if (c == 4 || c == 6 || c == 8 || c == 21) x -= line[static_cast<size_t>(c + 1)];
+        if (c == FGA2 || c == FGA3 || c == FTA || c == FGA) x -= line[static_cast<size_t>(c + 1)];
         sum = static_cast<float>(static_cast<double>(sum) + x * weights[static_cast<size_t>(c)]);
     }
 }

@@ -2,6 +2,7 @@
 // of the line into the running totals with their usage, NET and averages.
 #include "core/metrics_internal.h"
 #include "core/mvp_state.h"
+#include "core/stat_column_names.h"
 #include "core/stat_options.h"
 #include "platform/rt/numbers.h"
 
@@ -12,28 +13,29 @@ using Line = double (Call::*)(int) const;
 
 // The game score of a line (S) or of the totals (T).
 double gameScore(const Call& c, Line v) {
-    const double base = (c.*v)(17) - ((c.*v)(21) - (c.*v)(22)) * 1 + (c.*v)(7) * 0.65;
-    const double tail = (c.*v)(10) * 1.25 - (c.*v)(52) * 1.25;
+    const double base = (c.*v)(PTS) - ((c.*v)(FGA) - (c.*v)(FGM)) * 1 + (c.*v)(FGM3)*0.65;
+    const double tail = (c.*v)(AST)*1.25 - (c.*v)(TO)*1.25;
     // Four-point rules take the free throws as attempts less half the made ones.
-    if (c.fourPoint) return base + (c.*v)(58) * 0.75 - ((c.*v)(8) - (c.*v)(9) * 0.5) * 0.5 + tail;
-    return base - ((c.*v)(8) - (c.*v)(9)) * 0.5 + tail;
+    if (c.fourPoint) return base + (c.*v)(USER6)*0.75 - ((c.*v)(FTA) - (c.*v)(FTM)*0.5) * 0.5 + tail;
+    return base - ((c.*v)(FTA) - (c.*v)(FTM)) * 0.5 + tail;
 }
 
 // Usage's share of a free-throw attempt: each attempt is a possession under free-throw points.
 double freeThrowWeight(const Call& c) { return c.freeThrowPoints ? 1 : 0.44; }
 
 double usageBase(const Call& c, Line v) {
-    return (c.*v)(21) + (c.*v)(8) * freeThrowWeight(c) + (c.*v)(10) * 0.33 + (c.*v)(52);
+    return (c.*v)(FGA) + (c.*v)(FTA)*freeThrowWeight(c) + (c.*v)(AST)*0.33 + (c.*v)(TO);
 }
 
 // NET: the game score plus rebounds, blocks and steals less fouls, normalised per minute when
 // the minutes show real play (more than 5 a game, 2.5 under 3x3 rules).
 void netRating(Call& c, float* line, double score) {
-    float& net = line[70];
-    net = static_cast<float>(score + line[11] + line[12] * 0.75 + line[55] + line[53] * 1.25 - line[3] * 0.5);
-    const float minutes = line[1];
-    const bool played = minutes > static_cast<float>(line[60] * 5.0) ||
-                        (c.threeByThree && minutes > static_cast<float>(line[60] * 2.5));
+    float& net = line[NET];
+    net = static_cast<float>(score + line[OREB] + line[DREB] * 0.75 + line[BLK] + line[STL] * 1.25 -
+                             line[PF] * 0.5);
+    const float minutes = line[MINS];
+    const bool played = minutes > static_cast<float>(line[GP] * 5.0) ||
+                        (c.threeByThree && minutes > static_cast<float>(line[GP] * 2.5));
     if (played)
         net = static_cast<float>(((net / (c.MinutesDivisor * static_cast<double>(minutes))) * 0.75 + 0.5) *
                                  100);
@@ -43,8 +45,9 @@ void netRating(Call& c, float* line, double score) {
 }
 
 // The nine averages of a line or of the totals.
-constexpr int AverageColumns[9][2] = {{18, 17}, {19, 1},  {51, 52}, {61, 25}, {27, 10},
-                                      {63, 53}, {65, 55}, {66, 30}, {67, 3}};
+constexpr int AverageColumns[9][2] = {{PTS_RATE, PTS}, {MIN_RATE, MINS}, {TO_RATE, TO},
+                                      {REB_RATE, REB}, {AST_RATE, AST},  {STL_RATE, STL},
+                                      {BLK_RATE, BLK}, {EFF_RATE, EFF},  {PF_RATE, PF}};
 
 void averages(float* line, double divisor) {
     for (const auto& [average, total] : AverageColumns)
@@ -54,34 +57,35 @@ void averages(float* line, double divisor) {
 void lineFigures(Call& c) {
     efficiency(c.S);
     c.GameScore = gameScore(c, &Call::s);
-    if (c.S[1] > 0) {
-        c.setS(64, c.s(30) / c.s(1));
-        c.step([&] { c.setS(62, 40 * divide(usageBase(c, &Call::s), c.LineMinutes)); });
-        c.setS(74, c.s(56) / c.s(1));
+    if (c.S[MINS] > 0) {
+        c.setS(EFF_MIN, c.s(EFF) / c.s(MINS));
+        c.step([&] { c.setS(USG, 40 * divide(usageBase(c, &Call::s), c.LineMinutes)); });
+        c.setS(DPTS_MIN, c.s(DPTS) / c.s(MINS));
     } else {
-        c.S[64] = 0;
-        c.S[62] = 0;
-        c.S[74] = 0;
+        c.S[EFF_MIN] = 0;
+        c.S[USG] = 0;
+        c.S[DPTS_MIN] = 0;
     }
-    if (c.option(38) && c.S[62] > 0 && c.GameScore > 0) c.GameScore = c.GameScore * 20 / c.s(62);
+    if (c.option(38) && c.S[USG] > 0 && c.GameScore > 0) c.GameScore = c.GameScore * 20 / c.s(USG);
     netRating(c, c.S.data(), c.GameScore);
 
-    if (mvpOptionOn(mvp().EffDivideByMin) && c.S[1] > 0) c.setS(30, c.s(30) / (c.MinutesDivisor * c.s(1)));
-    if (mvpOptionOn(mvp().EffDivideByGames) && c.S[60] > 0) c.setS(30, c.s(30) / c.s(60));
+    if (mvpOptionOn(mvp().EffDivideByMin) && c.S[MINS] > 0)
+        c.setS(EFF, c.s(EFF) / (c.MinutesDivisor * c.s(MINS)));
+    if (mvpOptionOn(mvp().EffDivideByGames) && c.S[GP] > 0) c.setS(EFF, c.s(EFF) / c.s(GP));
 }
 
 void lineAverages(Call& c) {
-    c.AverageDivisor = c.S[60];
+    c.AverageDivisor = c.S[GP];
     c.step([&] {
         if (c.AverageDivisor > stats().MetricsMode) stats().MetricsMode = rt::cint(c.AverageDivisor);
     });
     if (testHolds([&] {
-            return c.options.optionChecked(35) && !c.options.optionChecked(1) && c.S[1] > 0 &&
+            return c.options.optionChecked(35) && !c.options.optionChecked(1) && c.S[MINS] > 0 &&
                    c.options.minutes() > 0;
         }))
-        c.step([&] { c.AverageDivisor = divide(c.s(1), c.options.minutes()); });
-    if (c.S[60] > 0) c.step([&] { averages(c.S.data(), c.AverageDivisor); });
-    c.S[1] = c.LineMinutes;
+        c.step([&] { c.AverageDivisor = divide(c.s(MINS), c.options.minutes()); });
+    if (c.S[GP] > 0) c.step([&] { averages(c.S.data(), c.AverageDivisor); });
+    c.S[MINS] = c.LineMinutes;
 }
 
 void accumulate(Call& c) {
@@ -90,13 +94,13 @@ void accumulate(Call& c) {
 }
 
 void totalsFivePlayerMinutes(Call& c) {
-    c.SavedTotalMinutes = c.T[1];
+    c.SavedTotalMinutes = c.T[MINS];
     c.TotalsMinutesDivisor = 1;
     if (testHolds([&] {
-            const double x = 3 * c.t(60) * c.options.minutes();
-            return x > 0 && c.t(1) > x;
+            const double x = 3 * c.t(GP) * c.options.minutes();
+            return x > 0 && c.t(MINS) > x;
         })) {
-        c.setT(1, c.t(1) / 5);
+        c.setT(MINS, c.t(MINS) / 5);
         c.TotalsMinutesDivisor = 5;
     }
 }
@@ -108,8 +112,8 @@ void pointsWindow(Call& c) {
         c.step([&] { rows(k, 1) = rows(k + 1, 1); });
         c.step([&] { rows(k, 2) = rows(k + 1, 2); });
     }
-    c.step([&] { rows(c.N, 1) = c.S[17]; });
-    c.step([&] { rows(c.N, 2) = c.S[60]; });
+    c.step([&] { rows(c.N, 1) = c.S[PTS]; });
+    c.step([&] { rows(c.N, 2) = c.S[GP]; });
     c.WindowPoints = 0;
     c.WindowGames = 0;
     for (int k = 1; k <= c.N; ++k) {
@@ -117,49 +121,49 @@ void pointsWindow(Call& c) {
         c.step([&] { c.WindowGames = rt::cint(c.WindowGames + static_cast<double>(rows(k, 2))); });
     }
     if (c.WindowPoints > 0 && c.WindowGames > 0)
-        c.setS(20, static_cast<double>(c.WindowPoints) / c.WindowGames);
+        c.setS(RECENT_AVG, static_cast<double>(c.WindowPoints) / c.WindowGames);
     else
-        c.S[20] = 0;
-    c.T[20] = c.S[20];
+        c.S[RECENT_AVG] = 0;
+    c.T[RECENT_AVG] = c.S[RECENT_AVG];
 }
 
 void totalsFigures(Call& c) {
-    c.setT(52, c.t(46) + c.t(47) + c.t(48) + c.t(49) + c.t(50) + c.t(57));
-    if (c.T[1] > 0) {
+    c.setT(TO, c.t(TRAV) + c.t(STOLEN) + c.t(DD) + c.t(OF) + c.t(BP) + c.t(USER5));
+    if (c.T[MINS] > 0) {
         // A line without minutes added none, so the usage so far stands.
-        if (c.S[1] > 0) c.setT(62, (usageBase(c, &Call::t) / c.t(1)) * 40);
+        if (c.S[MINS] > 0) c.setT(USG, (usageBase(c, &Call::t) / c.t(MINS)) * 40);
     } else {
-        c.T[62] = 0;
+        c.T[USG] = 0;
     }
     if (c.fourPoint) {
-        c.setT(21, c.t(4) + c.t(6) + c.t(43) - c.t(33));
-        c.setT(22, c.t(5) + c.t(7) + c.t(58));
+        c.setT(FGA, c.t(FGA2) + c.t(FGA3) + c.t(USER2) - c.t(LSS));
+        c.setT(FGM, c.t(FGM2) + c.t(FGM3) + c.t(USER6));
     } else {
-        c.setT(21, c.t(4) + c.t(6) - c.t(33));
-        c.setT(22, c.t(5) + c.t(7));
+        c.setT(FGA, c.t(FGA2) + c.t(FGA3) - c.t(LSS));
+        c.setT(FGM, c.t(FGM2) + c.t(FGM3));
     }
     c.TotalsGameScore = gameScore(c, &Call::t);
-    c.setT(24, c.T[34] > 0 ? c.t(11) / c.t(34) * 100 : 0);
-    c.setT(75, c.T[35] > 0 ? c.t(12) / c.t(35) * 100 : 0);
+    c.setT(OREB_PCT, c.T[ORA] > 0 ? c.t(OREB) / c.t(ORA) * 100 : 0);
+    c.setT(DREB_PCT, c.T[DRA] > 0 ? c.t(DREB) / c.t(DRA) * 100 : 0);
     // Totals of five players' minutes take the usage per team, 125 rather than 20 per player.
-    if (c.option(38) && c.T[62] > 0 && c.TotalsGameScore > 0)
-        c.TotalsGameScore = c.TotalsGameScore * (c.TotalsMinutesDivisor == 5 ? 125 : 20) / c.t(62);
+    if (c.option(38) && c.T[USG] > 0 && c.TotalsGameScore > 0)
+        c.TotalsGameScore = c.TotalsGameScore * (c.TotalsMinutesDivisor == 5 ? 125 : 20) / c.t(USG);
     netRating(c, c.T.data(), c.TotalsGameScore);
 }
 
 void totalsAverages(Call& c) {
-    c.step([&] { c.SavedTotalGames = rt::cint(c.t(60)); });
+    c.step([&] { c.SavedTotalGames = rt::cint(c.t(GP)); });
     if (testHolds([&] {
             return c.options.optionChecked(35) &&
-                   (c.options.optionChecked(0) || c.options.optionChecked(18)) && c.T[1] > 0;
+                   (c.options.optionChecked(0) || c.options.optionChecked(18)) && c.T[MINS] > 0;
         }))
-        c.step([&] { c.setT(60, divide(c.t(1), c.options.minutes())); });
-    if (c.T[60] > 0)
-        averages(c.T.data(), c.t(60));
+        c.step([&] { c.setT(GP, divide(c.t(MINS), c.options.minutes())); });
+    if (c.T[GP] > 0)
+        averages(c.T.data(), c.t(GP));
     else
         for (const auto& [average, total] : AverageColumns)
             c.T[static_cast<size_t>(average)] = 0;
-    c.T[60] = c.SavedTotalGames;
+    c.T[GP] = c.SavedTotalGames;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The line stage's first half: set-up, corrections, points, shooting, possessions and rates.
 #include "core/metrics_internal.h"
+#include "core/stat_column_names.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/text.h"
 
@@ -15,10 +16,10 @@ void setUp(Call& c) {
 }
 
 void correctRawLine(Call& c) {
-    if (c.S[4] < c.S[5]) c.S[4] = c.S[5];
-    if (c.S[6] < c.S[7]) c.S[6] = c.S[7];
-    if (!c.freeThrowPoints && c.S[8] < c.S[9]) c.S[8] = c.S[9];
-    if (c.S[60] == 0) c.S[60] = 1;
+    if (c.S[FGA2] < c.S[FGM2]) c.S[FGA2] = c.S[FGM2];
+    if (c.S[FGA3] < c.S[FGM3]) c.S[FGA3] = c.S[FGM3];
+    if (!c.freeThrowPoints && c.S[FTA] < c.S[FTM]) c.S[FTA] = c.S[FTM];
+    if (c.S[GP] == 0) c.S[GP] = 1;
 }
 
 // Which of "GAMES", "STARTS" and "HIGH" a description upper-cases to (case-blind).
@@ -48,13 +49,13 @@ void userStatsAsColumns(Call& c) {
         UserStatRole role = UserStatRole::None;
         c.step([&] { role = userStatRole(defs(col, StatDescription)); });
         const float value = c.S[static_cast<size_t>(col)];
-        if (role == UserStatRole::Games && value > 0 && c.S[60] == 1) {
-            c.S[60] = value;
+        if (role == UserStatRole::Games && value > 0 && c.S[GP] == 1) {
+            c.S[GP] = value;
             c.GamesFromUserStat = 1;
         }
-        if (role == UserStatRole::Starts && c.S[31] == 0) c.S[31] = value;
-        if (role == UserStatRole::High && c.S[26] == 0) {
-            c.S[26] = value;
+        if (role == UserStatRole::Starts && c.S[GS] == 0) c.S[GS] = value;
+        if (role == UserStatRole::High && c.S[HI] == 0) {
+            c.S[HI] = value;
             c.HighFromUserStat = 1;
         }
     }
@@ -62,45 +63,46 @@ void userStatsAsColumns(Call& c) {
 
 void mostGames(Call& c) {
     c.step([&] {
-        if (c.MostGames < c.T[60]) c.MostGames = c.T[60];
+        if (c.MostGames < c.T[GP]) c.MostGames = c.T[GP];
     });
 }
 
 // Minutes beyond three games' worth per game are the five players' sum.
 void fivePlayerMinutes(Call& c) {
-    c.LineMinutes = c.S[1];
+    c.LineMinutes = c.S[MINS];
     c.MinutesDivisor = 1;
-    c.step([&] { c.MinutesCap = 3 * c.s(60) * c.options.minutes(); });
-    if (c.MinutesCap > 0 && c.s(1) > c.MinutesCap) {
-        c.setS(1, c.s(1) / 5);
+    c.step([&] { c.MinutesCap = 3 * c.s(GP) * c.options.minutes(); });
+    if (c.MinutesCap > 0 && c.s(MINS) > c.MinutesCap) {
+        c.setS(MINS, c.s(MINS) / 5);
         c.MinutesDivisor = 5;
     }
 }
 
 void points(Call& c) {
     if (c.fourPoint) {
-        c.setS(17, 2 * c.s(5) + 3 * c.s(7) + 4 * c.s(58) + c.s(9));
+        c.setS(PTS, 2 * c.s(FGM2) + 3 * c.s(FGM3) + 4 * c.s(USER6) + c.s(FTM));
         stats().RulesModeLabel = "Vimbo";
         return;
     }
-    c.setS(17, 2 * c.s(5) + 3 * c.s(7) + c.s(9));
+    c.setS(PTS, 2 * c.s(FGM2) + 3 * c.s(FGM3) + c.s(FTM));
     if (c.threeByThree) {
-        c.setS(17, c.s(5) + 2 * c.s(7) + c.s(9));
+        c.setS(PTS, c.s(FGM2) + 2 * c.s(FGM3) + c.s(FTM));
         stats().RulesModeLabel = "3x3";
     }
 }
 
 void shootingPercentages(Call& c) {
     const double p = c.P;
-    if (c.S[4] > 0) c.setS(14, c.s(5) / c.s(4) * p);
-    if (c.S[6] > 0) c.setS(15, c.s(7) / c.s(6) * p);
-    if (c.S[8] > 0) {
-        c.setS(16, c.s(9) / c.s(8) * p);
+    if (c.S[FGA2] > 0) c.setS(FG2_PCT, c.s(FGM2) / c.s(FGA2) * p);
+    if (c.S[FGA3] > 0) c.setS(FG3_PCT, c.s(FGM3) / c.s(FGA3) * p);
+    if (c.S[FTA] > 0) {
+        c.setS(FT_PCT, c.s(FTM) / c.s(FTA) * p);
         if (c.freeThrowPoints) {
             c.step([&] {
-                const std::int16_t ones = rt::cint(c.s(9) - 2 * c.s(13) - 3 * c.s(44) - 4 * c.s(42));
-                const std::int16_t made = rt::cint(ones + c.s(13) + c.s(44) + c.s(42));
-                c.setS(16, made / c.s(8) * p);
+                const std::int16_t ones =
+                    rt::cint(c.s(FTM) - 2 * c.s(DISQ) - 3 * c.s(USER3) - 4 * c.s(USER1));
+                const std::int16_t made = rt::cint(ones + c.s(DISQ) + c.s(USER3) + c.s(USER1));
+                c.setS(FT_PCT, made / c.s(FTA) * p);
             });
         }
     }
@@ -108,51 +110,53 @@ void shootingPercentages(Call& c) {
 
 void fieldGoals(Call& c) {
     if (c.fourPoint) {
-        c.setS(21, c.s(4) + c.s(6) + c.s(43) - c.s(33));
-        c.setS(22, c.s(5) + c.s(7) + c.s(58));
+        c.setS(FGA, c.s(FGA2) + c.s(FGA3) + c.s(USER2) - c.s(LSS));
+        c.setS(FGM, c.s(FGM2) + c.s(FGM3) + c.s(USER6));
     } else {
-        c.setS(21, c.s(4) + c.s(6) - c.s(33));
-        c.setS(22, c.s(5) + c.s(7));
+        c.setS(FGA, c.s(FGA2) + c.s(FGA3) - c.s(LSS));
+        c.setS(FGM, c.s(FGM2) + c.s(FGM3));
     }
-    if (c.S[21] > 0) {
-        c.setS(23, c.s(22) / c.s(21) * c.P);
-        const double made = 2 * c.s(5) + 3 * c.s(7) + (c.fourPoint ? 4 * c.s(58) : 0);
-        c.setS(68, made / c.s(21) / 2 * c.P);
+    if (c.S[FGA] > 0) {
+        c.setS(FG_PCT, c.s(FGM) / c.s(FGA) * c.P);
+        const double made = 2 * c.s(FGM2) + 3 * c.s(FGM3) + (c.fourPoint ? 4 * c.s(USER6) : 0);
+        c.setS(EFG_PCT, made / c.s(FGA) / 2 * c.P);
     } else {
-        c.S[23] = 0;
-        c.S[68] = 0;
+        c.S[FG_PCT] = 0;
+        c.S[EFG_PCT] = 0;
     }
 }
 
 // Raw attempts: last-second shots are not taken off here.
 void trueShooting(Call& c) {
-    c.ShootingAttempts = c.fourPoint ? c.s(4) + c.s(6) + c.s(43) + c.s(8) : c.s(4) + c.s(6) + 0.44 * c.s(8);
-    c.setS(41, c.ShootingAttempts > 0 ? c.s(17) * 0.5 / c.ShootingAttempts * c.P : 0);
+    c.ShootingAttempts =
+        c.fourPoint ? c.s(FGA2) + c.s(FGA3) + c.s(USER2) + c.s(FTA) : c.s(FGA2) + c.s(FGA3) + 0.44 * c.s(FTA);
+    c.setS(TS_PCT, c.ShootingAttempts > 0 ? c.s(PTS) * 0.5 / c.ShootingAttempts * c.P : 0);
 }
 
 // Possessions used by shots, trips to the line and turnovers; free throws weigh 0.44 of a try
 // unless four-point rules count every attempt.
 double shotPossessions(const Call& c) {
-    return c.fourPoint ? c.s(4) + c.s(6) + c.s(43) + c.s(8) : c.s(4) + c.s(6) + 0.44 * c.s(8);
+    return c.fourPoint ? c.s(FGA2) + c.s(FGA3) + c.s(USER2) + c.s(FTA)
+                       : c.s(FGA2) + c.s(FGA3) + 0.44 * c.s(FTA);
 }
 
 void possessions(Call& c) {
-    c.setS(52, c.s(46) + c.s(47) + c.s(48) + c.s(49) + c.s(50) + c.s(57));
-    c.IndividualPossessions = shotPossessions(c) + c.s(10) - c.s(33) + c.s(52);
-    c.setS(40, c.IndividualPossessions);
-    c.setS(24, c.S[34] > 0 ? c.s(11) / c.s(34) * 100 : 0);
-    c.setS(75, c.S[35] > 0 ? c.s(12) / c.s(35) * 100 : 0);
-    c.setS(25, c.s(11) + c.s(12));
-    c.setS(29, c.S[52] > 0 ? c.s(10) / c.s(52) : c.s(10));
+    c.setS(TO, c.s(TRAV) + c.s(STOLEN) + c.s(DD) + c.s(OF) + c.s(BP) + c.s(USER5));
+    c.IndividualPossessions = shotPossessions(c) + c.s(AST) - c.s(LSS) + c.s(TO);
+    c.setS(IPOS, c.IndividualPossessions);
+    c.setS(OREB_PCT, c.S[ORA] > 0 ? c.s(OREB) / c.s(ORA) * 100 : 0);
+    c.setS(DREB_PCT, c.S[DRA] > 0 ? c.s(DREB) / c.s(DRA) * 100 : 0);
+    c.setS(REB, c.s(OREB) + c.s(DREB));
+    c.setS(AST_TO, c.S[TO] > 0 ? c.s(AST) / c.s(TO) : c.s(AST));
     if (c.fourPoint)
-        c.setS(73, c.S[43] > 0 ? c.s(58) / c.s(43) * c.P : 0);
+        c.setS(FTM_FGA, c.S[USER2] > 0 ? c.s(USER6) / c.s(USER2) * c.P : 0);
     else
-        c.setS(73, c.S[21] > 0 ? c.s(9) / c.s(21) * c.P : 0);
-    c.EstimatedPossessions = shotPossessions(c) + c.s(52) - c.s(33) - c.s(11);
+        c.setS(FTM_FGA, c.S[FGA] > 0 ? c.s(FTM) / c.s(FGA) * c.P : 0);
+    c.EstimatedPossessions = shotPossessions(c) + c.s(TO) - c.s(LSS) - c.s(OREB);
     // Unassisted makes count whole, assisted ones and their assists half each.
-    c.TotalPointsProduced = 3 * c.s(38) + 2 * c.s(37) + 1.5 * (c.s(7) - c.s(38)) + (c.s(5) - c.s(37)) +
-                            1.5 * c.s(36) + (c.s(10) - c.s(36)) + c.s(9);
-    c.setS(76, c.TotalPointsProduced);
+    c.TotalPointsProduced = 3 * c.s(UNA3) + 2 * c.s(UNA2) + 1.5 * (c.s(FGM3) - c.s(UNA3)) +
+                            (c.s(FGM2) - c.s(UNA2)) + 1.5 * c.s(AST3) + (c.s(AST) - c.s(AST3)) + c.s(FTM);
+    c.setS(TEAM_PTS, c.TotalPointsProduced);
 }
 
 void setTexts(int column, const char* abbreviation, const char* description) {
@@ -163,19 +167,19 @@ void setTexts(int column, const char* abbreviation, const char* description) {
 
 void pointsPerPossession(Call& c) {
     std::string& kind = stats().MinutesKind;
-    if (c.S[39] > 0 && kind == "ACT") {
-        c.setS(69, c.TotalPointsProduced / c.s(39) * 100);
+    if (c.S[EPOS] > 0 && kind == "ACT") {
+        c.setS(PPP, c.TotalPointsProduced / c.s(EPOS) * 100);
         c.step([] { setTexts(39, "aPOS", "Actual Team Possessions Used"); });
         c.step([] { setTexts(69, "iQ", "iQ (TPts/aPOS)*100"); });
         kind = "ACT";
     } else if (c.EstimatedPossessions > 0 && kind != "ACT") {
         c.step([] { setTexts(69, "PPP", "(Points/ePOS)"); });
-        c.setS(69, c.s(17) / c.EstimatedPossessions);
+        c.setS(PPP, c.s(PTS) / c.EstimatedPossessions);
         c.step([] { setTexts(39, "ePOS", "Estimated Team Possessions"); });
         kind = "EST";
-        c.setS(39, c.EstimatedPossessions);
+        c.setS(EPOS, c.EstimatedPossessions);
     } else {
-        c.S[69] = 0;
+        c.S[PPP] = 0;
     }
 }
 
@@ -187,34 +191,34 @@ void rateTexts(Call& c, const char* to, const char* ast) {
 void turnoverAndAssistRates(Call& c) {
     const double ipos = c.IndividualPossessions;
     if (ipos <= 0) {
-        c.S[71] = 0;
-        c.S[72] = 0;
+        c.S[AST_PCT] = 0;
+        c.S[TO_PCT] = 0;
         return;
     }
     if (c.UseTeamPossessions == 1) {
-        const double by = c.S[39] > 0 ? c.s(39) : ipos;
-        c.setS(72, c.s(52) / by * c.P);
-        c.setS(71, c.s(10) / by * c.P);
-        if (c.S[39] > 0)
+        const double by = c.S[EPOS] > 0 ? c.s(EPOS) : ipos;
+        c.setS(TO_PCT, c.s(TO) / by * c.P);
+        c.setS(AST_PCT, c.s(AST) / by * c.P);
+        if (c.S[EPOS] > 0)
             rateTexts(c, "TO/ePOS", "AST/ePOS");
         else
             rateTexts(c, "TO/iPOS", "AST/iPOS");
         return;
     }
     if (c.option(39))
-        c.setS(72, (c.s(52) + (c.s(21) - c.s(22)) * 0.5) / ipos * c.P);
+        c.setS(TO_PCT, (c.s(TO) + (c.s(FGA) - c.s(FGM)) * 0.5) / ipos * c.P);
     else
-        c.setS(72, c.s(52) / ipos * c.P);
-    c.setS(71, c.s(10) / ipos * c.P);
+        c.setS(TO_PCT, c.s(TO) / ipos * c.P);
+    c.setS(AST_PCT, c.s(AST) / ipos * c.P);
     rateTexts(c, "TO/iPOS", "AST/iPOS");
 }
 
 void highGame(Call& c) {
-    if (c.S[17] > c.T[26]) c.T[26] = c.S[17];
-    c.S[26] = c.T[26];
+    if (c.S[PTS] > c.T[HI]) c.T[HI] = c.S[PTS];
+    c.S[HI] = c.T[HI];
     if (c.GamesFromUserStat == 1 && c.HighFromUserStat == 0) {
-        c.S[26] = 0;
-        c.T[26] = 0;
+        c.S[HI] = 0;
+        c.T[HI] = 0;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "core/stat_columns.h"
 
+#include "core/stat_column_names.h"
 #include "core/stat_headings.h"
 #include "core/stat_options.h"
 #include "platform/rt/error.h"
@@ -163,14 +164,14 @@ void writeDefaultTexts(const ReportOptions& o, ColumnTexts& texts, const RateSuf
 }
 
 void writeReboundTexts(const ReportOptions& o, ColumnTexts& texts) {
-    if (testHolds([&] { return o.markCaption(24) == "eORR"; })) {
-        texts.both(24, "eORR", "Offensive Rebs/Est Off Rebs Available");
-        texts.both(75, "eDRR", "Defensive Rebounds/Est Def RebS Available");
-        texts.both(34, "eORA", "Estimated Off Reb Available");
-        texts.both(35, "eDRA", "Estimated Def Reb Available");
+    if (testHolds([&] { return o.markCaption(OREB_PCT) == "eORR"; })) {
+        texts.both(OREB_PCT, "eORR", "Offensive Rebs/Est Off Rebs Available");
+        texts.both(DREB_PCT, "eDRR", "Defensive Rebounds/Est Def RebS Available");
+        texts.both(ORA, "eORA", "Estimated Off Reb Available");
+        texts.both(DRA, "eDRA", "Estimated Def Reb Available");
         return;
     }
-    for (int c : {24, 75, 34, 35}) {
+    for (int c : {OREB_PCT, DREB_PCT, ORA, DRA}) {
         const DefaultText& d = DefaultTexts[static_cast<size_t>(c)];
         texts.both(c, d.abbreviation, d.description);
     }
@@ -178,60 +179,64 @@ void writeReboundTexts(const ReportOptions& o, ColumnTexts& texts) {
 
 void writeCollegeTexts(ColumnTexts& texts, const std::string& slash) {
     const std::initializer_list<std::pair<int, const char*>> plain = {
-        {3, "PF"},  {4, "2FGA"}, {5, "2FG"},   {6, "3FGA"},  {7, "3FG"},  {8, "FTA"},  {10, "AST"},
-        {11, "OR"}, {12, "DR"},  {14, "2FG%"}, {15, "3FG%"}, {16, "FT%"}, {17, "PTS"}, {21, "FGA"},
-        {22, "FG"}, {23, "FG%"}, {25, "REB"},  {68, "eFG%"}, {53, "STL"}, {55, "BLK"}, {64, "EFF/Min"}};
+        {PF, "PF"},          {FGA2, "2FGA"},  {FGM2, "2FG"},     {FGA3, "3FGA"}, {FGM3, "3FG"},
+        {FTA, "FTA"},        {AST, "AST"},    {OREB, "OR"},      {DREB, "DR"},   {FG2_PCT, "2FG%"},
+        {FG3_PCT, "3FG%"},   {FT_PCT, "FT%"}, {PTS, "PTS"},      {FGA, "FGA"},   {FGM, "FG"},
+        {FG_PCT, "FG%"},     {REB, "REB"},    {EFG_PCT, "eFG%"}, {STL, "STL"},   {BLK, "BLK"},
+        {EFF_MIN, "EFF/Min"}};
     for (const auto& [c, a] : plain)
         texts.abbreviation(c, a);
-    const std::initializer_list<std::pair<int, const char*>> rates = {{18, "PTS"}, {19, "MIN"}, {27, "AST"},
-                                                                      {51, "TO"},  {61, "REB"}, {63, "STL"},
-                                                                      {65, "BLK"}, {66, "EFF"}, {67, "PF"}};
+    const std::initializer_list<std::pair<int, const char*>> rates = {
+        {PTS_RATE, "PTS"}, {MIN_RATE, "MIN"}, {AST_RATE, "AST"}, {TO_RATE, "TO"}, {REB_RATE, "REB"},
+        {STL_RATE, "STL"}, {BLK_RATE, "BLK"}, {EFF_RATE, "EFF"}, {PF_RATE, "PF"}};
     for (const auto& [c, a] : rates)
         texts.abbreviation(c, a + slash);
-    texts.description(36, "A3");
+    texts.description(AST3, "A3");
 }
 
 void writeRuleModeTexts(ColumnTexts& texts) {
-    if (testHolds([&] { return texts.abbreviationIs(58, "4FG"); })) {
+    if (testHolds([&] { return texts.abbreviationIs(USER6, "4FG"); })) {
         const std::initializer_list<std::pair<int, const char*>> shooting = {
-            {4, "2FGA"}, {5, "2FG"}, {6, "3FGA"}, {7, "3FG"}, {14, "2FG%"}, {15, "3FG%"}};
+            {FGA2, "2FGA"}, {FGM2, "2FG"},     {FGA3, "3FGA"},
+            {FGM3, "3FG"},  {FG2_PCT, "2FG%"}, {FG3_PCT, "3FG%"}};
         for (const auto& [c, a] : shooting)
             texts.abbreviation(c, a);
     }
-    if (testHolds([&] { return texts.abbreviationIs(42, "FT4"); })) {
-        texts.abbreviation(2, "FT2A");
-        texts.abbreviation(13, "FT2");
-        texts.abbreviation(9, "FTPT");
+    if (testHolds([&] { return texts.abbreviationIs(USER1, "FT4"); })) {
+        texts.abbreviation(PRD, "FT2A");
+        texts.abbreviation(DISQ, "FT2");
+        texts.abbreviation(FTM, "FTPT");
     }
 }
 
 void writeShortRateTexts(ColumnTexts& texts, const std::string& k) {
     const std::initializer_list<std::pair<int, const char*>> rates = {
-        {18, "P"}, {19, "M"}, {67, "PF"}, {27, "A"}, {61, "R"}, {63, "S"}, {65, "B"}, {51, "TO"}, {66, "E"}};
+        {PTS_RATE, "P"}, {MIN_RATE, "M"}, {PF_RATE, "PF"}, {AST_RATE, "A"}, {REB_RATE, "R"},
+        {STL_RATE, "S"}, {BLK_RATE, "B"}, {TO_RATE, "TO"}, {EFF_RATE, "E"}};
     for (const auto& [c, a] : rates)
         texts.abbreviation(c, a + k);
-    texts.abbreviation(64, "EPM");
-    texts.abbreviation(40, "iPOS");
+    texts.abbreviation(EFF_MIN, "EPM");
+    texts.abbreviation(IPOS, "iPOS");
 }
 
 void writeNetTexts(const ReportOptions& o, ColumnTexts& texts) {
     if (testHolds([&] { return o.optionChecked(38); }))
-        texts.both(70, "NETu", "Normalized Efficiency Total with Usage Adjustment");
+        texts.both(NET, "NETu", "Normalized Efficiency Total with Usage Adjustment");
     if (testHolds([&] { return o.optionChecked(42); })) {
-        texts.prefix(70, StatAbbreviation, "Adj");
-        texts.prefix(70, StatDescription, "Adjusted ");
+        texts.prefix(NET, StatAbbreviation, "Adj");
+        texts.prefix(NET, StatDescription, "Adjusted ");
     }
 }
 
 void writePossessionTexts(ColumnTexts& texts) {
     if (stats().MinutesKind == "EST") {
-        texts.both(39, "ePOS", "Estimated Team Possessions");
-        texts.both(69, "PPP", "(Points/ePOS)");
-        texts.both(76, "Pts", "Total Points");
+        texts.both(EPOS, "ePOS", "Estimated Team Possessions");
+        texts.both(PPP, "PPP", "(Points/ePOS)");
+        texts.both(TEAM_PTS, "Pts", "Total Points");
     } else {
-        texts.both(39, "aPOS", "Actual Team Possessions Used");
-        texts.both(69, "iQ", "iQ (TPts/aPos)*100");
-        texts.both(76, "TPts", "Team Points");
+        texts.both(EPOS, "aPOS", "Actual Team Possessions Used");
+        texts.both(PPP, "iQ", "iQ (TPts/aPos)*100");
+        texts.both(TEAM_PTS, "TPts", "Team Points");
     }
 }
 
@@ -241,9 +246,9 @@ void writeUserColumnTexts(const ReportOptions& o, ColumnTexts& texts) {
         std::string caption;
         if (texts.step()([&] { caption = o.markCaption(c); })) texts.both(c, caption, caption);
     }
-    if (testHolds([&] { return rt::ucase(o.markCaption(57)) == "OTHER TURNOVERS"; }))
-        texts.abbreviation(57, "OTurn");
-    if (testHolds([&] { return texts.abbreviationIs(58, "4FG"); })) texts.abbreviation(73, "4FG%");
+    if (testHolds([&] { return rt::ucase(o.markCaption(USER5)) == "OTHER TURNOVERS"; }))
+        texts.abbreviation(USER5, "OTurn");
+    if (testHolds([&] { return texts.abbreviationIs(USER6, "4FG"); })) texts.abbreviation(FTM_FGA, "4FG%");
     for (int c : UserStatColumns) {
         std::string u;
         const bool read = texts.step()([&] { u = rt::ucase(o.markCaption(c)); });
@@ -269,9 +274,9 @@ bool userCaptionIs(const StatDefsTable& defs, int column, std::string_view capti
 
 }  // namespace
 
-bool fourPointMode(const StatDefsTable& defs) { return userCaptionIs(defs, 58, "4FG"); }
-bool threeByThreeMode(const StatDefsTable& defs) { return userCaptionIs(defs, 58, "1FG"); }
-bool freeThrowPointsMode(const StatDefsTable& defs) { return userCaptionIs(defs, 42, "FT4"); }
+bool fourPointMode(const StatDefsTable& defs) { return userCaptionIs(defs, USER6, "4FG"); }
+bool threeByThreeMode(const StatDefsTable& defs) { return userCaptionIs(defs, USER6, "1FG"); }
+bool freeThrowPointsMode(const StatDefsTable& defs) { return userCaptionIs(defs, USER1, "FT4"); }
 
 StatColumnsOutcome defineStatColumns(const ReportOptions& o, StatDefsTable& defs, std::int16_t& recentGames,
                                      std::int16_t& percentScale, std::string& statusText) {
@@ -286,9 +291,9 @@ StatColumnsOutcome defineStatColumns(const ReportOptions& o, StatDefsTable& defs
     writeDefaultTexts(o, texts, suffixes, recentGames);
     writeReboundTexts(o, texts);
     if (testHolds([&] { return o.optionChecked(39); }))
-        texts.both(72, "TTO%", "(Turnovers + 1/2 Miss FG)/iPoss");
+        texts.both(TO_PCT, "TTO%", "(Turnovers + 1/2 Miss FG)/iPoss");
     else
-        texts.both(72, "TO%", "(Turnovers)/iPoss");
+        texts.both(TO_PCT, "TO%", "(Turnovers)/iPoss");
     if (testHolds([&] { return o.optionChecked(17); })) writeCollegeTexts(texts, suffixes.RateSuffixSlash);
     writeRuleModeTexts(texts);
     if (testHolds([&] { return o.optionChecked(3); })) writeShortRateTexts(texts, suffixes.RateSuffixShort);

@@ -1,5 +1,6 @@
 #include "core/stat_options.h"
 
+#include "core/stat_column_names.h"
 #include "core/stat_columns.h"
 #include "platform/rt/error.h"
 #include "platform/rt/numbers.h"
@@ -153,7 +154,7 @@ public:
     }
     // Three decimals for points per estimated possession, one for iQ.
     std::string possessionRateFormat() {
-        return testHolds([&] { return defs_(69, StatAbbreviation) == "PPP"; }) ? "3" : "1";
+        return testHolds([&] { return defs_(PPP, StatAbbreviation) == "PPP"; }) ? "3" : "1";
     }
     // Percentages: one decimal when shown x 100, else three.
     std::string percentFormat() const { return checked(5) ? "1" : "3"; }
@@ -167,64 +168,86 @@ private:
 };
 
 void metricsPage(ReportKinds& kinds) {
-    kinds.formats("0", {{{14, 15, 16, 23, 41, 68, 71, 72, 73}, kinds.percentFormat()},
-                        {{18, 19, 20, 24, 27, 29, 39, 40, 51, 62, 63, 65, 66, 67, 70, 74, 75, 76}, "1"},
-                        {{64}, "3"},
-                        {{69}, kinds.possessionRateFormat()}});
-    kinds.onWhenTagged({{1, 1},
-                        {24, 24},
-                        {75, 75},
-                        {30, 30},
-                        {40, 40},
-                        {76, 76},
-                        {39, 39},
-                        {41, 41},
-                        {62, 62},
-                        {64, 64},
-                        {68, 74},
-                        {20, 20}});
-    if (kinds.checked(19)) kinds.on(66);
+    kinds.formats("0", {{{FG2_PCT, FG3_PCT, FT_PCT, FG_PCT, TS_PCT, EFG_PCT, AST_PCT, TO_PCT, FTM_FGA},
+                         kinds.percentFormat()},
+                        {{PTS_RATE, MIN_RATE, RECENT_AVG, OREB_PCT, AST_RATE, AST_TO, EPOS, IPOS, TO_RATE,
+                          USG, STL_RATE, BLK_RATE, EFF_RATE, PF_RATE, NET, DPTS_MIN, DREB_PCT, TEAM_PTS},
+                         "1"},
+                        {{EFF_MIN}, "3"},
+                        {{PPP}, kinds.possessionRateFormat()}});
+    kinds.onWhenTagged({{MINS, MINS},
+                        {OREB_PCT, OREB_PCT},
+                        {DREB_PCT, DREB_PCT},
+                        {EFF, EFF},
+                        {IPOS, IPOS},
+                        {TEAM_PTS, TEAM_PTS},
+                        {EPOS, EPOS},
+                        {TS_PCT, TS_PCT},
+                        {USG, USG},
+                        {EFF_MIN, EFF_MIN},
+                        {EFG_PCT, DPTS_MIN},
+                        {RECENT_AVG, RECENT_AVG}});
+    if (kinds.checked(19)) kinds.on(EFF_RATE);
     if (kinds.checked(39)) {
-        kinds.on(16);
-        kinds.on(15);
-        kinds.on(23);
+        kinds.on(FT_PCT);
+        kinds.on(FG3_PCT);
+        kinds.on(FG_PCT);
     }
-    if (kinds.checked(40)) kinds.on(18);
+    if (kinds.checked(40)) kinds.on(PTS_RATE);
 }
 
 void totalsPage(ReportKinds& kinds, StatDefsTable& defs) {
     const std::string percent = kinds.percentFormat();
-    kinds.formats("0", {{{14, 15, 16, 23, 41, 68}, percent},
-                        {{18, 19, 20, 24, 27, 29, 51, 61, 62, 63, 65, 66, 67, 70, 71, 73, 75}, "1"},
-                        {{64}, "3"},
-                        {{69}, kinds.possessionRateFormat()}});
-    kinds.onWhenTagged(
-        {{1, 17}, {21, 23}, {68, 68}, {28, 29}, {25, 26}, {46, 50}, {31, 35}, {52, 56}, {30, 30}, {70, 70}});
+    kinds.formats("0", {{{FG2_PCT, FG3_PCT, FT_PCT, FG_PCT, TS_PCT, EFG_PCT}, percent},
+                        {{PTS_RATE, MIN_RATE, RECENT_AVG, OREB_PCT, AST_RATE, AST_TO, TO_RATE, REB_RATE, USG,
+                          STL_RATE, BLK_RATE, EFF_RATE, PF_RATE, NET, AST_PCT, FTM_FGA, DREB_PCT},
+                         "1"},
+                        {{EFF_MIN}, "3"},
+                        {{PPP}, kinds.possessionRateFormat()}});
+    kinds.onWhenTagged({{MINS, PTS},
+                        {FGA, FG_PCT},
+                        {EFG_PCT, EFG_PCT},
+                        {PLUS_MINUS, AST_TO},
+                        {REB, HI},
+                        {TRAV, BP},
+                        {GS, DRA},
+                        {TO, DPTS},
+                        {EFF, EFF},
+                        {NET, NET}});
     kinds.userColumnsFor("T");
     if (kinds.checked(37))
-        kinds.onWhenTagged({{18, 19}, {27, 27}, {61, 61}, {51, 51}, {63, 63}, {65, 65}, {67, 67}, {66, 66}});
+        kinds.onWhenTagged({{PTS_RATE, MIN_RATE},
+                            {AST_RATE, AST_RATE},
+                            {REB_RATE, REB_RATE},
+                            {TO_RATE, TO_RATE},
+                            {STL_RATE, STL_RATE},
+                            {BLK_RATE, BLK_RATE},
+                            {PF_RATE, PF_RATE},
+                            {EFF_RATE, EFF_RATE}});
     if (kinds.checked(1)) kinds.userColumnsFor("A");
     if (kinds.checked(2)) kinds.userColumnsFor("P");
-    if (testHolds([&] { return defs(58, StatAbbreviation) == "4FG"; })) {
-        kinds.onWhenTagged({{73, 73}});
-        kinds.format(73, percent);
+    if (testHolds([&] { return defs(USER6, StatAbbreviation) == "4FG"; })) {
+        kinds.onWhenTagged({{FTM_FGA, FTM_FGA}});
+        kinds.format(FTM_FGA, percent);
     }
 }
 
 void averagesPage(ReportKinds& kinds) {
-    kinds.formats("1", {{{14, 15, 16, 23, 68}, kinds.percentFormat()}, {{31, 60}, "0"}, {{64}, "3"}});
-    kinds.onWhenTagged({{2, 12},
-                        {14, 17},
-                        {21, 23},
-                        {46, 50},
-                        {28, 28},
-                        {25, 25},
-                        {31, 32},
-                        {68, 68},
-                        {52, 56},
-                        {66, 66},
-                        {19, 19},
-                        {1, 1}});
+    kinds.formats("1", {{{FG2_PCT, FG3_PCT, FT_PCT, FG_PCT, EFG_PCT}, kinds.percentFormat()},
+                        {{GS, GP}, "0"},
+                        {{EFF_MIN}, "3"}});
+    kinds.onWhenTagged({{PRD, DREB},
+                        {FG2_PCT, PTS},
+                        {FGA, FG_PCT},
+                        {TRAV, BP},
+                        {PLUS_MINUS, PLUS_MINUS},
+                        {REB, REB},
+                        {GS, DE},
+                        {EFG_PCT, EFG_PCT},
+                        {TO, DPTS},
+                        {EFF_RATE, EFF_RATE},
+                        {MIN_RATE, MIN_RATE},
+                        {MINS, MINS}});
     kinds.userColumnsFor("A");
 }
 
@@ -252,7 +275,7 @@ ReportOptions firstRunReportOptions() {
 
 void showAlwaysShownColumns(const ReportOptions& options, StatDefsTable& defs) {
     rt::ResumeNext step;
-    for (int c : {60, 19})
+    for (int c : {GP, MIN_RATE})
         if (testHolds([&] { return options.markTaggedOn(c); })) step([&] { defs(c, StatShown) = "ON"; });
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/game_stats_state.h"
 #include "core/stat_box_reader.h"
+#include "core/stat_column_names.h"
 #include "core/stat_columns.h"
 #include "core/stat_state.h"
 #include "game/frmgames.h"
@@ -20,18 +21,20 @@ void ReadStatBoxes(const std::string& /*side*/) {
         });
     };
 
-    step([&] { line[1] = rt::csng(lineMinutes(games.lblPercent[21].caption(), games.txtAtBats[0].text())); });
+    step([&] {
+        line[MINS] = rt::csng(lineMinutes(games.lblPercent[21].caption(), games.txtAtBats[0].text()));
+    });
     step([&] { gameStats().GridRowKey = games.lblStats[0].toolTipText(); });
     for (int b = 1; b <= 23; ++b)
         readBox(b);
     step([&] {
         // Multi-point free throws: box 30 counts 2-point free throws made; else the disqualification.
         if (freeThrowPointsMode(stats().StatDefs)) {
-            line[13] = rt::csng(box(30));
+            line[DISQ] = rt::csng(box(30));
         } else {
             const std::string& disq = games.txtDisq.text();
-            line[13] = rt::csng(rt::val(disq));
-            if (disq == "True") line[13] = 1;
+            line[DISQ] = rt::csng(rt::val(disq));
+            if (disq == "True") line[DISQ] = 1;
         }
     });
     for (int b = 24; b <= 28; ++b)

@@ -1,6 +1,7 @@
 // CalcMetrics' efficiency, game score, NET, averages, and the running totals with their window.
 #include "core/metrics.h"
 #include "core/mvp_state.h"
+#include "core/stat_column_names.h"
 
 #include "stat_fixture.h"
 
@@ -13,11 +14,11 @@ namespace {
 void weight(int column, double w) { mvp().MvpWeights[static_cast<size_t>(column)] = w; }
 
 TEST_F(MetricsTest, WithoutWeightsEfficiencyIsZero) {
-    setLine({{5, 5}, {1, 20}, {60, 2}, {30, 9}});
+    setLine({{FGM2, 5}, {MINS, 20}, {GP, 2}, {EFF, 9}});
     args.calc();
-    EXPECT_EQ(S(30), 0);
-    EXPECT_EQ(S(64), 0);
-    EXPECT_EQ(S(66), 0);
+    EXPECT_EQ(S(EFF), 0);
+    EXPECT_EQ(S(EFF_MIN), 0);
+    EXPECT_EQ(S(EFF_RATE), 0);
 }
 
 struct WeightCase {
@@ -34,18 +35,23 @@ TEST_P(EfficiencyTest, WeightedSumOfTheColumns) {
         weight(column, w);
     setLine(GetParam().line);
     args.calc();
-    EXPECT_STAT(S(30), GetParam().efficiency);
+    EXPECT_STAT(S(EFF), GetParam().efficiency);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Weights, EfficiencyTest,
     ::testing::Values(
         // The weight of column 30 multiplies the sum gathered so far.
-        WeightCase{"EfficiencyWeightMultipliesTheSumSoFar", {{17, 1}, {30, 2}}, {{5, 5}}, 30},
-        WeightCase{"AttemptsCountAsMisses", {{4, -1}}, {{4, 10}, {5, 4}}, -6},
-        WeightCase{
-            "MissedFieldGoalsAndFreeThrows", {{21, -1}, {8, -0.5}}, {{4, 6}, {5, 2}, {8, 4}, {9, 2}}, -5},
-        WeightCase{"LaterColumnsCountAsTheyCame", {{62, 1}, {18, 1}}, {{62, 3}, {18, 4}, {5, 1}}, 7}),
+        WeightCase{"EfficiencyWeightMultipliesTheSumSoFar", {{PTS, 1}, {EFF, 2}}, {{FGM2, 5}}, 30},
+        WeightCase{"AttemptsCountAsMisses", {{FGA2, -1}}, {{FGA2, 10}, {FGM2, 4}}, -6},
+        WeightCase{"MissedFieldGoalsAndFreeThrows",
+                   {{FGA, -1}, {FTA, -0.5}},
+                   {{FGA2, 6}, {FGM2, 2}, {FTA, 4}, {FTM, 2}},
+                   -5},
+        WeightCase{"LaterColumnsCountAsTheyCame",
+                   {{USG, 1}, {PTS_RATE, 1}},
+                   {{USG, 3}, {PTS_RATE, 4}, {FGM2, 1}},
+                   7}),
     [](const auto& row) { return std::string(row.param.label); });
 
 // A line of 10 points with rebounds, a block, steals and fouls: 17.5 before normalising.
@@ -61,19 +67,19 @@ struct NetCase {
 class NetTest : public MetricsTest, public ::testing::WithParamInterface<NetCase> {};
 
 TEST_P(NetTest, NormalisedWhenTheMinutesShowRealPlay) {
-    ruleCaption(58, GetParam().rules);
-    setLine({{4, 5},
-             {5, 5},
-             {11, 2},
-             {12, 4},
-             {55, 1},
-             {53, 2},
-             {3, 2},
-             {1, GetParam().minutes},
-             {60, GetParam().games}});
+    ruleCaption(USER6, GetParam().rules);
+    setLine({{FGA2, 5},
+             {FGM2, 5},
+             {OREB, 2},
+             {DREB, 4},
+             {BLK, 1},
+             {STL, 2},
+             {PF, 2},
+             {MINS, GetParam().minutes},
+             {GP, GetParam().games}});
     args.ratingPercent = GetParam().ratingPercent;
     args.calc();
-    EXPECT_STAT(S(70), GetParam().net);
+    EXPECT_STAT(S(NET), GetParam().net);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -92,29 +98,29 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MetricsTest, UsageAdjustedNetScalesTheGameScore) {
     check(38);
     // Game score 10 and usage 40 x (5 + 0) / 20 = 10: the score becomes 10 x 20 / 10 = 20.
-    setLine({{4, 5}, {5, 5}, {11, 2}, {12, 4}, {55, 1}, {53, 2}, {3, 2}, {1, 20}});
+    setLine({{FGA2, 5}, {FGM2, 5}, {OREB, 2}, {DREB, 4}, {BLK, 1}, {STL, 2}, {PF, 2}, {MINS, 20}});
     args.calc();
-    EXPECT_STAT(S(62), 10);
-    EXPECT_STAT(S(70), ((27.5 / 20) * 0.75 + 0.5) * 100);
+    EXPECT_STAT(S(USG), 10);
+    EXPECT_STAT(S(NET), ((27.5 / 20) * 0.75 + 0.5) * 100);
 }
 
 TEST_F(MetricsTest, EfficiencyDividedByMinutesAndGames) {
     weight(17, 1);
     mvp().EffDivideByMin = "True";
     mvp().EffDivideByGames = "True";
-    setLine({{5, 5}, {1, 20}, {60, 2}});
+    setLine({{FGM2, 5}, {MINS, 20}, {GP, 2}});
     args.calc();
-    EXPECT_STAT(S(30), 10.0 / 20 / 2);
-    EXPECT_STAT(S(64), 10.0 / 20) << "per minute before the options divide";
+    EXPECT_STAT(S(EFF), 10.0 / 20 / 2);
+    EXPECT_STAT(S(EFF_MIN), 10.0 / 20) << "per minute before the options divide";
 }
 
 TEST_F(MetricsTest, EfficiencyOptionsOnlyOnExactlyTrue) {
     weight(17, 1);
     mvp().EffDivideByMin = "true";
     mvp().EffDivideByGames = "Yes";
-    setLine({{5, 5}, {1, 20}, {60, 2}});
+    setLine({{FGM2, 5}, {MINS, 20}, {GP, 2}});
     args.calc();
-    EXPECT_STAT(S(30), 10);
+    EXPECT_STAT(S(EFF), 10);
 }
 
 struct AverageCase {
@@ -130,10 +136,10 @@ class LineAveragesTest : public MetricsTest, public ::testing::WithParamInterfac
 TEST_P(LineAveragesTest, PerGameOrPerLMinutes) {
     pages(GetParam().pages);
     check(35, GetParam().perMinutes);
-    setLine({{5, 5}, {1, 20}, {60, 2}});
+    setLine({{FGM2, 5}, {MINS, 20}, {GP, 2}});
     args.calc();
-    EXPECT_STAT(S(19), GetParam().minutesAverage);
-    EXPECT_STAT(S(18), GetParam().pointsAverage);
+    EXPECT_STAT(S(MIN_RATE), GetParam().minutesAverage);
+    EXPECT_STAT(S(PTS_RATE), GetParam().pointsAverage);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, LineAveragesTest,
@@ -157,11 +163,11 @@ TEST_P(PointsWindowTest, AverageOfTheNewestRows) {
     stats().ReportRowSums.redim(GetParam().rows, 2);
     args.recentGames = GetParam().n;
     for (const auto& [points, games] : GetParam().lines) {
-        setLine({{9, points}, {60, games}});
+        setLine({{FTM, points}, {GP, games}});
         args.calc();
     }
-    EXPECT_STAT(S(20), GetParam().last);
-    EXPECT_STAT(T(20), GetParam().last);
+    EXPECT_STAT(S(RECENT_AVG), GetParam().last);
+    EXPECT_STAT(T(RECENT_AVG), GetParam().last);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -179,53 +185,53 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MetricsTest, EmptyWindowStoresTheLineInRowZero) {
     stats().ReportRowSums.redim(0, 2);
     args.recentGames = 0;
-    setLine({{9, 12}, {60, 2}});
+    setLine({{FTM, 12}, {GP, 2}});
     args.calc();
     EXPECT_EQ(stats().ReportRowSums(0, 1), 12);
     EXPECT_EQ(stats().ReportRowSums(0, 2), 2);
 }
 
 TEST_F(MetricsTest, LineAloneLeavesTheTotalsAndTheWindow) {
-    setLine({{9, 10}, {60, 1}});
+    setLine({{FTM, 10}, {GP, 1}});
     args.calc();
     const StatLine totals = stats().MetricValues;
     const float row3 = stats().ReportRowSums(3, 1);
 
     args.recentGames = -1;
-    setLine({{9, 40}, {60, 1}, {20, 5}});
+    setLine({{FTM, 40}, {GP, 1}, {RECENT_AVG, 5}});
     args.calc();
     for (int c = 0; c <= StatColumnLast; ++c) {
         if (c != 26) {
             EXPECT_EQ(T(c), totals[static_cast<size_t>(c)]) << "column " << c;
         }
     }
-    EXPECT_EQ(T(26), 40) << "the high game belongs to the line stage";
+    EXPECT_EQ(T(HI), 40) << "the high game belongs to the line stage";
     EXPECT_EQ(stats().ReportRowSums(3, 1), row3);
-    EXPECT_EQ(S(20), 5);
+    EXPECT_EQ(S(RECENT_AVG), 5);
     EXPECT_EQ(args.pointsPerGame.toNumber(), 10) << "the totals' points average of the previous call";
-    EXPECT_EQ(S(17), 40);
+    EXPECT_EQ(S(PTS), 40);
 }
 
 TEST_F(MetricsTest, RowWithoutMinutesKeepsTheTotalsUsage) {
-    setLine({{4, 10}, {5, 5}, {46, 2}, {10, 3}, {1, 20}});
+    setLine({{FGA2, 10}, {FGM2, 5}, {TRAV, 2}, {AST, 3}, {MINS, 20}});
     args.calc();
     const double usage = (10 + 3 * 0.33 + 2) / 20 * 40;
-    EXPECT_STAT(T(62), usage);
-    setLine({{4, 4}, {5, 1}});
+    EXPECT_STAT(T(USG), usage);
+    setLine({{FGA2, 4}, {FGM2, 1}});
     args.calc();
-    EXPECT_STAT(T(62), usage);
+    EXPECT_STAT(T(USG), usage);
 }
 
 TEST_F(MetricsTest, TotalsOfFivePlayersMinutes) {
     check(38);
     // 800 minutes in one game exceed 3 x 1 x 40: the totals' usage and NET take 160.
-    setLine({{4, 100}, {5, 50}, {1, 800}, {60, 1}});
+    setLine({{FGA2, 100}, {FGM2, 50}, {MINS, 800}, {GP, 1}});
     args.calc();
-    EXPECT_STAT(T(19), 160);
-    EXPECT_EQ(T(1), 800) << "the undivided minutes come back";
-    EXPECT_STAT(T(62), 25);
+    EXPECT_STAT(T(MIN_RATE), 160);
+    EXPECT_EQ(T(MINS), 800) << "the undivided minutes come back";
+    EXPECT_STAT(T(USG), 25);
     // Game score 50 adjusted by 125 / 25, normalised over 5 x 160 minutes.
-    EXPECT_STAT(T(70), ((250.0 / 800) * 0.75 + 0.5) * 100);
+    EXPECT_STAT(T(NET), ((250.0 / 800) * 0.75 + 0.5) * 100);
 }
 
 struct TotalsAverageCase {
@@ -240,10 +246,10 @@ TEST_P(TotalsPerMinutesTest, AveragesOfTheTotals) {
     pages({0});
     check(35);
     minutes(GetParam().minutes);
-    setLine({{5, 5}, {1, 30}, {60, 2}});
+    setLine({{FGM2, 5}, {MINS, 30}, {GP, 2}});
     args.calc();
-    EXPECT_STAT(T(18), GetParam().pointsAverage);
-    EXPECT_EQ(T(60), 2) << "the games count comes back";
+    EXPECT_STAT(T(PTS_RATE), GetParam().pointsAverage);
+    EXPECT_EQ(T(GP), 2) << "the games count comes back";
 }
 
 INSTANTIATE_TEST_SUITE_P(Length, TotalsPerMinutesTest,
@@ -253,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(Length, TotalsPerMinutesTest,
 
 TEST_F(MetricsTest, MetricsModeNeverGoesDown) {
     for (float games : {5.f, 2.f}) {
-        setLine({{60, games}});
+        setLine({{GP, games}});
         args.calc();
     }
     EXPECT_EQ(stats().MetricsMode, 5);

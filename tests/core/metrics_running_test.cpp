@@ -1,6 +1,7 @@
 // The running totals' own figures after each line: percentages, possessions, rates, efficiency.
 #include "core/metrics.h"
 #include "core/mvp_state.h"
+#include "core/stat_column_names.h"
 
 #include "stat_fixture.h"
 
@@ -36,66 +37,71 @@ INSTANTIATE_TEST_SUITE_P(
     Totals, TotalsMetricsTest,
     ::testing::Values(
         // The lines' own percentages are summed first; without attempts the totals' become 0.
-        TotalsCase{"NoAttempts",
-                   {},
-                   {{{14, 0.5f}, {15, 0.5f}, {16, 0.5f}, {10, 2}}, {{14, 0.5f}, {15, 0.5f}, {16, 0.5f}}},
-                   {{14, 0}, {15, 0}, {16, 0}, {23, 0}, {68, 0}, {73, 0}, {41, 0}}},
+        TotalsCase{
+            "NoAttempts",
+            {},
+            {{{FG2_PCT, 0.5f}, {FG3_PCT, 0.5f}, {FT_PCT, 0.5f}, {AST, 2}},
+             {{FG2_PCT, 0.5f}, {FG3_PCT, 0.5f}, {FT_PCT, 0.5f}}},
+            {{FG2_PCT, 0}, {FG3_PCT, 0}, {FT_PCT, 0}, {FG_PCT, 0}, {EFG_PCT, 0}, {FTM_FGA, 0}, {TS_PCT, 0}}},
         TotalsCase{"PercentagesOfTheSums",
                    {},
-                   {{{4, 4}, {5, 1}, {8, 2}, {9, 2}}, {{4, 6}, {5, 4}, {6, 5}, {7, 1}}},
-                   {{14, 0.5}, {15, 0.2}, {16, 1}, {23, 6.0 / 15}}},
-        TotalsCase{"EffectiveFieldGoalsTimes100",
-                   [](MetricsArgs& a) { a.percentScale = 100; },
-                   {{{4, 3}, {5, 2}, {6, 2}, {7, 1}}, {{4, 3}, {5, 2}, {6, 2}, {7, 1}}},
-                   {{68, 70}, {23, 60}}},
+                   {{{FGA2, 4}, {FGM2, 1}, {FTA, 2}, {FTM, 2}}, {{FGA2, 6}, {FGM2, 4}, {FGA3, 5}, {FGM3, 1}}},
+                   {{FG2_PCT, 0.5}, {FG3_PCT, 0.2}, {FT_PCT, 1}, {FG_PCT, 6.0 / 15}}},
+        TotalsCase{
+            "EffectiveFieldGoalsTimes100",
+            [](MetricsArgs& a) { a.percentScale = 100; },
+            {{{FGA2, 3}, {FGM2, 2}, {FGA3, 2}, {FGM3, 1}}, {{FGA2, 3}, {FGM2, 2}, {FGA3, 2}, {FGM3, 1}}},
+            {{EFG_PCT, 70}, {FG_PCT, 60}}},
         TotalsCase{"FourPoint",
-                   [](MetricsArgs&) { MT::ruleCaption(58, "4FG"); },
-                   {{{4, 3}, {5, 2}, {6, 2}, {7, 1}, {43, 1}, {58, 1}}},
-                   {{68, 11.0 / 6 / 2}, {73, 1}, {41, 11 * 0.5 / 6}}},
+                   [](MetricsArgs&) { MT::ruleCaption(USER6, "4FG"); },
+                   {{{FGA2, 3}, {FGM2, 2}, {FGA3, 2}, {FGM3, 1}, {USER2, 1}, {USER6, 1}}},
+                   {{EFG_PCT, 11.0 / 6 / 2}, {FTM_FGA, 1}, {TS_PCT, 11 * 0.5 / 6}}},
         TotalsCase{"FreeThrowPoints",
-                   [](MetricsArgs&) { MT::ruleCaption(42, "FT4"); },
-                   {{{9, 6}, {13, 1}, {8, 5}}, {{9, 4}, {44, 1}, {8, 3}}},
-                   {{16, 7.0 / 8}, {41, 10 * 0.5 / (0.44 * 8)}}},
+                   [](MetricsArgs&) { MT::ruleCaption(USER1, "FT4"); },
+                   {{{FTM, 6}, {DISQ, 1}, {FTA, 5}}, {{FTM, 4}, {USER3, 1}, {FTA, 3}}},
+                   {{FT_PCT, 7.0 / 8}, {TS_PCT, 10 * 0.5 / (0.44 * 8)}}},
         TotalsCase{"TrueShooting",
                    {},
-                   {{{4, 5}, {5, 2}, {6, 2}, {7, 2}, {8, 5}}, {{4, 5}, {5, 2}, {6, 3}, {7, 2}}},
-                   {{17, 20}, {41, 10 / 17.2}}},
-        TotalsCase{"TrueTurnoverRate",
-                   [](MetricsArgs&) { MT::check(39); },
-                   {{{4, 5}, {5, 2}, {46, 2}, {10, 3}}, {{4, 5}, {5, 2}, {47, 2}, {10, 3}}},
-                   {{40, 20}, {72, 7.0 / 20}, {71, 6.0 / 20}, {29, 1.5}}},
+                   {{{FGA2, 5}, {FGM2, 2}, {FGA3, 2}, {FGM3, 2}, {FTA, 5}},
+                    {{FGA2, 5}, {FGM2, 2}, {FGA3, 3}, {FGM3, 2}}},
+                   {{PTS, 20}, {TS_PCT, 10 / 17.2}}},
+        TotalsCase{
+            "TrueTurnoverRate",
+            [](MetricsArgs&) { MT::check(39); },
+            {{{FGA2, 5}, {FGM2, 2}, {TRAV, 2}, {AST, 3}}, {{FGA2, 5}, {FGM2, 2}, {STOLEN, 2}, {AST, 3}}},
+            {{IPOS, 20}, {TO_PCT, 7.0 / 20}, {AST_PCT, 6.0 / 20}, {AST_TO, 1.5}}},
         TotalsCase{"TeamPossessionsMissingFallBackToIndividual",
                    [](MetricsArgs& a) {
                        a.useTeamPossessions = 1;
                        stats().MinutesKind = "ACT";
                    },
-                   {{{4, 10}, {5, 4}, {46, 4}, {10, 6}}},
-                   {{72, 4.0 / 20}, {71, 6.0 / 20}}},
+                   {{{FGA2, 10}, {FGM2, 4}, {TRAV, 4}, {AST, 6}}},
+                   {{TO_PCT, 4.0 / 20}, {AST_PCT, 6.0 / 20}}},
         TotalsCase{"TeamPossessions",
                    [](MetricsArgs& a) {
                        a.useTeamPossessions = 1;
                        stats().MinutesKind = "ACT";
                    },
-                   {{{4, 10}, {5, 4}, {46, 4}, {10, 6}, {39, 30}}, {{39, 20}}},
-                   {{72, 4.0 / 50}, {71, 6.0 / 50}}},
-        TotalsCase{"NoTurnovers", {}, {{{10, 4}}, {{10, 3}}}, {{29, 7}}},
+                   {{{FGA2, 10}, {FGM2, 4}, {TRAV, 4}, {AST, 6}, {EPOS, 30}}, {{EPOS, 20}}},
+                   {{TO_PCT, 4.0 / 50}, {AST_PCT, 6.0 / 50}}},
+        TotalsCase{"NoTurnovers", {}, {{{AST, 4}}, {{AST, 3}}}, {{AST_TO, 7}}},
         TotalsCase{"EstimatedPossessionsReplaceTheSum",
                    [](MetricsArgs&) { stats().MinutesKind = "EST"; },
-                   {{{4, 10}, {5, 5}, {46, 2}}, {{4, 8}, {5, 4}, {11, 3}}},
-                   {{39, 17}, {69, 18.0 / 17}}},
+                   {{{FGA2, 10}, {FGM2, 5}, {TRAV, 2}}, {{FGA2, 8}, {FGM2, 4}, {OREB, 3}}},
+                   {{EPOS, 17}, {PPP, 18.0 / 17}}},
         // Many assists and offensive rebounds, few shots: no estimate, and the sum stays.
         TotalsCase{"EstimateAtOrBelowZero",
                    [](MetricsArgs&) { stats().MinutesKind = "EST"; },
-                   {{{4, 2}, {5, 1}, {10, 10}, {11, 5}, {39, 7}}},
-                   {{69, 0}, {39, 7}, {40, 12}}},
+                   {{{FGA2, 2}, {FGM2, 1}, {AST, 10}, {OREB, 5}, {EPOS, 7}}},
+                   {{PPP, 0}, {EPOS, 7}, {IPOS, 12}}},
         TotalsCase{"ActualWithoutPossessions",
                    [](MetricsArgs&) { stats().MinutesKind = "ACT"; },
-                   {{{4, 2}, {5, 1}}},
-                   {{69, 0}, {39, 0}}},
+                   {{{FGA2, 2}, {FGM2, 1}}},
+                   {{PPP, 0}, {EPOS, 0}}},
         TotalsCase{"ActualPossessions",
                    [](MetricsArgs&) { stats().MinutesKind = "ACT"; },
-                   {{{5, 2}, {37, 2}, {39, 10}}, {{9, 3}, {39, 10}}},
-                   {{76, 7}, {69, 35}}}),
+                   {{{FGM2, 2}, {UNA2, 2}, {EPOS, 10}}, {{FTM, 3}, {EPOS, 10}}},
+                   {{TEAM_PTS, 7}, {PPP, 35}}}),
     [](const auto& row) { return std::string(row.param.label); });
 
 struct OneGameCase {
@@ -109,11 +115,11 @@ class OneGameLineTest : public MetricsTest, public ::testing::WithParamInterface
 
 TEST_P(OneGameLineTest, ShowsTheTotalsAveragesUnlessPerMinutes) {
     check(2, GetParam().perMinutesPage);
-    setLine({{9, 20}, {60, 2}});
+    setLine({{FTM, 20}, {GP, 2}});
     args.calc();
-    setLine({{9, 4}, {60, GetParam().games}});
+    setLine({{FTM, 4}, {GP, GetParam().games}});
     args.calc();
-    EXPECT_STAT(S(18), GetParam().pointsAverage);
+    EXPECT_STAT(S(PTS_RATE), GetParam().pointsAverage);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, OneGameLineTest,
@@ -138,9 +144,9 @@ TEST_P(TotalsEfficiencyTest, EfficiencyOptionsOnTheTotals) {
     mvp().EffDivideByMin = GetParam().byMinutes;
     mvp().EffDivideByGames = GetParam().byGames;
     pages(GetParam().pages);
-    setLine({{4, 50}, {5, 50}, {1, GetParam().minutes}, {60, 2}});
+    setLine({{FGA2, 50}, {FGM2, 50}, {MINS, GetParam().minutes}, {GP, 2}});
     args.calc();
-    EXPECT_STAT(T(30), GetParam().efficiency);
+    EXPECT_STAT(T(EFF), GetParam().efficiency);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -157,13 +163,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MetricsTest, TotalsPerMinuteFigures) {
     mvp().MvpWeights[17] = 1;
-    setLine({{4, 5}, {5, 5}, {56, 6}, {1, 20}, {60, 1}});
+    setLine({{FGA2, 5}, {FGM2, 5}, {DPTS, 6}, {MINS, 20}, {GP, 1}});
     args.calc();
-    setLine({{4, 5}, {5, 5}, {56, 2}, {1, 20}, {60, 1}});
+    setLine({{FGA2, 5}, {FGM2, 5}, {DPTS, 2}, {MINS, 20}, {GP, 1}});
     args.calc();
-    EXPECT_STAT(T(64), 20.0 / 40);
-    EXPECT_STAT(T(74), 8.0 / 40);
-    EXPECT_STAT(T(25), 0);
+    EXPECT_STAT(T(EFF_MIN), 20.0 / 40);
+    EXPECT_STAT(T(DPTS_MIN), 8.0 / 40);
+    EXPECT_STAT(T(REB), 0);
     EXPECT_EQ(args.pointsPerGame.toNumber(), 10);
 }
 

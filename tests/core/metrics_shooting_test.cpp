@@ -1,5 +1,6 @@
 // The line stage of CalcMetrics: corrections, points, shooting, possessions and rates.
 #include "core/metrics.h"
+#include "core/stat_column_names.h"
 
 #include "stat_fixture.h"
 
@@ -32,107 +33,129 @@ using MT = MetricsTest;
 INSTANTIATE_TEST_SUITE_P(
     Lines, LineMetricsTest,
     ::testing::Values(
-        LineCase{
-            "AttemptsAtLeastMakes", {}, {{5, 5}, {4, 3}, {7, 2}, {6, 1}}, {{4, 5}, {14, 1}, {6, 2}, {15, 1}}},
-        LineCase{"FreeThrowAttemptsAtLeastMakes", {}, {{9, 7}, {8, 5}}, {{8, 7}, {16, 1}}},
-        LineCase{
-            "FreeThrowPointsKeepAttempts", [] { MT::ruleCaption(42, "FT4"); }, {{9, 7}, {8, 5}}, {{8, 5}}},
-        LineCase{"GamesZeroBecomeOne", {}, {{60, 0}}, {{60, 1}}},
-        LineCase{"Points", {}, {{5, 4}, {7, 2}, {9, 1}}, {{17, 15}}},
-        LineCase{
-            "PointsThreeByThree", [] { MT::ruleCaption(58, "1FG"); }, {{5, 4}, {7, 2}, {9, 1}}, {{17, 9}}},
+        LineCase{"AttemptsAtLeastMakes",
+                 {},
+                 {{FGM2, 5}, {FGA2, 3}, {FGM3, 2}, {FGA3, 1}},
+                 {{FGA2, 5}, {FG2_PCT, 1}, {FGA3, 2}, {FG3_PCT, 1}}},
+        LineCase{"FreeThrowAttemptsAtLeastMakes", {}, {{FTM, 7}, {FTA, 5}}, {{FTA, 7}, {FT_PCT, 1}}},
+        LineCase{"FreeThrowPointsKeepAttempts",
+                 [] { MT::ruleCaption(USER1, "FT4"); },
+                 {{FTM, 7}, {FTA, 5}},
+                 {{FTA, 5}}},
+        LineCase{"GamesZeroBecomeOne", {}, {{GP, 0}}, {{GP, 1}}},
+        LineCase{"Points", {}, {{FGM2, 4}, {FGM3, 2}, {FTM, 1}}, {{PTS, 15}}},
+        LineCase{"PointsThreeByThree",
+                 [] { MT::ruleCaption(USER6, "1FG"); },
+                 {{FGM2, 4}, {FGM3, 2}, {FTM, 1}},
+                 {{PTS, 9}}},
         LineCase{"PointsFourPoint",
-                 [] { MT::ruleCaption(58, "4FG"); },
-                 {{5, 4}, {7, 2}, {9, 1}, {58, 1}, {43, 1}},
-                 {{17, 19}}},
+                 [] { MT::ruleCaption(USER6, "4FG"); },
+                 {{FGM2, 4}, {FGM3, 2}, {FTM, 1}, {USER6, 1}, {USER2, 1}},
+                 {{PTS, 19}}},
         LineCase{"FreeThrowPointsPercentCountsMadeThrows",
-                 [] { MT::ruleCaption(42, "FT4"); },
-                 {{9, 10}, {13, 1}, {44, 1}, {42, 0}, {8, 8}},
-                 {{16, 7.0 / 8}}},
-        LineCase{"TrueShooting", {}, {{4, 10}, {5, 4}, {6, 5}, {7, 4}, {8, 5}}, {{17, 20}, {41, 10 / 17.2}}},
+                 [] { MT::ruleCaption(USER1, "FT4"); },
+                 {{FTM, 10}, {DISQ, 1}, {USER3, 1}, {USER1, 0}, {FTA, 8}},
+                 {{FT_PCT, 7.0 / 8}}},
+        LineCase{"TrueShooting",
+                 {},
+                 {{FGA2, 10}, {FGM2, 4}, {FGA3, 5}, {FGM3, 4}, {FTA, 5}},
+                 {{PTS, 20}, {TS_PCT, 10 / 17.2}}},
         LineCase{"TrueShootingTakesRawAttempts",
                  {},
-                 {{4, 10}, {5, 4}, {6, 5}, {7, 4}, {8, 5}, {33, 2}},
-                 {{21, 13}, {41, 10 / 17.2}}},
+                 {{FGA2, 10}, {FGM2, 4}, {FGA3, 5}, {FGM3, 4}, {FTA, 5}, {LSS, 2}},
+                 {{FGA, 13}, {TS_PCT, 10 / 17.2}}},
         // Without attempts the line keeps its percentages but sets the others to 0.
         LineCase{"NoAttempts",
                  {},
-                 {{14, 0.5f},
-                  {15, 0.5f},
-                  {16, 0.5f},
-                  {23, 0.5f},
-                  {68, 0.5f},
-                  {41, 0.5f},
-                  {24, 0.5f},
-                  {75, 0.5f},
-                  {73, 0.5f}},
-                 {{14, 0.5}, {15, 0.5}, {16, 0.5}, {23, 0}, {68, 0}, {41, 0}, {24, 0}, {75, 0}, {73, 0}}},
+                 {{FG2_PCT, 0.5f},
+                  {FG3_PCT, 0.5f},
+                  {FT_PCT, 0.5f},
+                  {FG_PCT, 0.5f},
+                  {EFG_PCT, 0.5f},
+                  {TS_PCT, 0.5f},
+                  {OREB_PCT, 0.5f},
+                  {DREB_PCT, 0.5f},
+                  {FTM_FGA, 0.5f}},
+                 {{FG2_PCT, 0.5},
+                  {FG3_PCT, 0.5},
+                  {FT_PCT, 0.5},
+                  {FG_PCT, 0},
+                  {EFG_PCT, 0},
+                  {TS_PCT, 0},
+                  {OREB_PCT, 0},
+                  {DREB_PCT, 0},
+                  {FTM_FGA, 0}}},
         LineCase{"EffectiveFieldGoals",
                  {},
-                 {{4, 6}, {5, 4}, {6, 4}, {7, 2}},
-                 {{21, 10}, {22, 6}, {23, 0.6}, {68, 0.7}}},
+                 {{FGA2, 6}, {FGM2, 4}, {FGA3, 4}, {FGM3, 2}},
+                 {{FGA, 10}, {FGM, 6}, {FG_PCT, 0.6}, {EFG_PCT, 0.7}}},
         LineCase{"EffectiveFieldGoalsFourPoint",
-                 [] { MT::ruleCaption(58, "4FG"); },
-                 {{4, 3}, {5, 2}, {6, 2}, {7, 1}, {43, 1}, {58, 1}},
-                 {{21, 6}, {22, 4}, {68, 11.0 / 6 / 2}, {73, 1}}},
+                 [] { MT::ruleCaption(USER6, "4FG"); },
+                 {{FGA2, 3}, {FGM2, 2}, {FGA3, 2}, {FGM3, 1}, {USER2, 1}, {USER6, 1}},
+                 {{FGA, 6}, {FGM, 4}, {EFG_PCT, 11.0 / 6 / 2}, {FTM_FGA, 1}}},
         LineCase{"ReboundRatesUseAFixed100",
                  {},
-                 {{11, 3}, {34, 12}, {12, 6}, {35, 8}},
-                 {{24, 25}, {75, 75}, {25, 9}}},
-        LineCase{"NoTurnoversAssistsPerTurnoverIsTheAssists", {}, {{10, 6}}, {{52, 0}, {29, 6}}},
+                 {{OREB, 3}, {ORA, 12}, {DREB, 6}, {DRA, 8}},
+                 {{OREB_PCT, 25}, {DREB_PCT, 75}, {REB, 9}}},
+        LineCase{"NoTurnoversAssistsPerTurnoverIsTheAssists", {}, {{AST, 6}}, {{TO, 0}, {AST_TO, 6}}},
         LineCase{"TurnoversOfEveryKind",
                  {},
-                 {{10, 6}, {46, 1}, {47, 1}, {48, 1}, {49, 1}, {50, 1}, {57, 1}},
-                 {{52, 6}, {29, 1}}},
+                 {{AST, 6}, {TRAV, 1}, {STOLEN, 1}, {DD, 1}, {OF, 1}, {BP, 1}, {USER5, 1}},
+                 {{TO, 6}, {AST_TO, 1}}},
         LineCase{"NoIndividualPossessionsNoRates",
                  {},
-                 {{33, 1}, {71, 0.5f}, {72, 0.5f}},
-                 {{40, -1}, {71, 0}, {72, 0}}},
+                 {{LSS, 1}, {AST_PCT, 0.5f}, {TO_PCT, 0.5f}},
+                 {{IPOS, -1}, {AST_PCT, 0}, {TO_PCT, 0}}},
         LineCase{"TrueTurnoverRate",
                  [] { MT::check(39); },
-                 {{4, 10}, {5, 4}, {46, 4}, {10, 6}},
-                 {{40, 20}, {72, 7.0 / 20}, {71, 6.0 / 20}}},
-        LineCase{"PlainTurnoverRate", {}, {{4, 10}, {5, 4}, {46, 4}, {10, 6}}, {{72, 4.0 / 20}}},
+                 {{FGA2, 10}, {FGM2, 4}, {TRAV, 4}, {AST, 6}},
+                 {{IPOS, 20}, {TO_PCT, 7.0 / 20}, {AST_PCT, 6.0 / 20}}},
+        LineCase{"PlainTurnoverRate", {}, {{FGA2, 10}, {FGM2, 4}, {TRAV, 4}, {AST, 6}}, {{TO_PCT, 4.0 / 20}}},
         LineCase{"FiveMinutesOfFivePlayers",
                  [] { MT::minutes("32"); },
-                 {{1, 1600}, {60, 10}},
-                 {{19, 32}, {1, 1600}}},
-        LineCase{"ThreeGamesWorthIsOnePlayer", [] { MT::minutes("32"); }, {{1, 960}, {60, 10}}, {{19, 96}}},
-        LineCase{
-            "MinutesNotANumberNeverDivide", [] { MT::minutes("abc"); }, {{1, 1600}, {60, 10}}, {{19, 160}}}),
+                 {{MINS, 1600}, {GP, 10}},
+                 {{MIN_RATE, 32}, {MINS, 1600}}},
+        LineCase{"ThreeGamesWorthIsOnePlayer",
+                 [] { MT::minutes("32"); },
+                 {{MINS, 960}, {GP, 10}},
+                 {{MIN_RATE, 96}}},
+        LineCase{"MinutesNotANumberNeverDivide",
+                 [] { MT::minutes("abc"); },
+                 {{MINS, 1600}, {GP, 10}},
+                 {{MIN_RATE, 160}}}),
     [](const auto& row) { return std::string(row.param.label); });
 
 TEST_F(MetricsTest, TrueShootingOfAWorkedExample) {
     // FGM 9 of FGA 20 with 3 threes, FTM 4 of FTA 5: 25 points over 2 x (20 + 0.44 x 5).
-    setLine({{4, 12}, {5, 6}, {6, 8}, {7, 3}, {8, 5}, {9, 4}});
+    setLine({{FGA2, 12}, {FGM2, 6}, {FGA3, 8}, {FGM3, 3}, {FTA, 5}, {FTM, 4}});
     args.calc();
-    EXPECT_STAT(S(17), 25);
-    EXPECT_NEAR(S(41), 0.5631, 5e-5);
-    EXPECT_NEAR(S(41), 25.0 / (2 * (20 + 0.44 * 5)), 1e-6);
+    EXPECT_STAT(S(PTS), 25);
+    EXPECT_NEAR(S(TS_PCT), 0.5631, 5e-5);
+    EXPECT_NEAR(S(TS_PCT), 25.0 / (2 * (20 + 0.44 * 5)), 1e-6);
 }
 
 TEST_F(MetricsTest, EstimatedPossessionsOfATeamLine) {
     stats().MinutesKind = "EST";
     // 2FGA 40, 3PA 20, FTA 25, turnovers 2+5+1+1+4, one last-second shot, 10 offensive rebounds.
-    setLine({{4, 40},
-             {5, 20},
-             {6, 20},
-             {7, 7},
-             {8, 25},
-             {9, 18},
-             {11, 10},
-             {12, 25},
-             {10, 15},
-             {46, 2},
-             {47, 5},
-             {48, 1},
-             {49, 1},
-             {50, 4},
-             {33, 1}});
+    setLine({{FGA2, 40},
+             {FGM2, 20},
+             {FGA3, 20},
+             {FGM3, 7},
+             {FTA, 25},
+             {FTM, 18},
+             {OREB, 10},
+             {DREB, 25},
+             {AST, 15},
+             {TRAV, 2},
+             {STOLEN, 5},
+             {DD, 1},
+             {OF, 1},
+             {BP, 4},
+             {LSS, 1}});
     args.calc();
     const double possessions = (40 + 20) + 0.44 * 25 + 13 - 1 - 10;
-    EXPECT_STAT(S(39), possessions);
-    EXPECT_STAT(S(69), 79 / possessions);
+    EXPECT_STAT(S(EPOS), possessions);
+    EXPECT_STAT(S(PPP), 79 / possessions);
     EXPECT_EQ(stats().MinutesKind, "EST");
     EXPECT_EQ(abbreviation(39), "ePOS");
     EXPECT_EQ(abbreviation(69), "PPP");
@@ -141,20 +164,20 @@ TEST_F(MetricsTest, EstimatedPossessionsOfATeamLine) {
 TEST_F(MetricsTest, ActualPossessionsGivePointsProducedPer100) {
     stats().MinutesKind = "ACT";
     // Unassisted: one three, two twos; assisted: two threes, three twos; 4 assists, 2 on threes; 3 FT.
-    setLine({{38, 1}, {37, 2}, {7, 3}, {5, 5}, {36, 2}, {10, 4}, {9, 3}, {39, 50}});
+    setLine({{UNA3, 1}, {UNA2, 2}, {FGM3, 3}, {FGM2, 5}, {AST3, 2}, {AST, 4}, {FTM, 3}, {EPOS, 50}});
     args.calc();
-    EXPECT_STAT(S(76), 21);
-    EXPECT_STAT(S(69), 42);
+    EXPECT_STAT(S(TEAM_PTS), 21);
+    EXPECT_STAT(S(PPP), 42);
     EXPECT_EQ(abbreviation(39), "aPOS");
     EXPECT_EQ(description(69), "iQ (TPts/aPOS)*100");
 }
 
 TEST_F(MetricsTest, ActualKindWithoutPossessionsLeavesThemAlone) {
     stats().MinutesKind = "ACT";
-    setLine({{4, 10}, {5, 4}});
+    setLine({{FGA2, 10}, {FGM2, 4}});
     args.calc();
-    EXPECT_EQ(S(69), 0);
-    EXPECT_EQ(S(39), 0);
+    EXPECT_EQ(S(PPP), 0);
+    EXPECT_EQ(S(EPOS), 0);
     EXPECT_EQ(stats().MinutesKind, "ACT");
 }
 
@@ -170,9 +193,9 @@ class TeamPossessionRatesTest : public MetricsTest, public ::testing::WithParamI
 TEST_P(TeamPossessionRatesTest, RatesPerTeamPossessionWhenThereAreSome) {
     stats().MinutesKind = "ACT";
     args.useTeamPossessions = 1;
-    setLine({{4, 10}, {5, 4}, {46, 4}, {10, 6}, {39, GetParam().teamPossessions}});
+    setLine({{FGA2, 10}, {FGM2, 4}, {TRAV, 4}, {AST, 6}, {EPOS, GetParam().teamPossessions}});
     args.calc();
-    EXPECT_STAT(S(72), GetParam().turnoverRate);
+    EXPECT_STAT(S(TO_PCT), GetParam().turnoverRate);
     EXPECT_EQ(description(72), GetParam().description);
 }
 
@@ -183,52 +206,52 @@ INSTANTIATE_TEST_SUITE_P(Possessions, TeamPossessionRatesTest,
 
 TEST_F(MetricsTest, HighGameIsTheBatchBest) {
     for (const auto& [points, high] : {std::pair{20.f, 20.f}, {31.f, 31.f}, {12.f, 31.f}}) {
-        setLine({{9, points}});
+        setLine({{FTM, points}});
         args.calc();
-        EXPECT_EQ(S(26), high);
-        EXPECT_EQ(T(26), high);
+        EXPECT_EQ(S(HI), high);
+        EXPECT_EQ(T(HI), high);
     }
 }
 
 TEST_F(MetricsTest, UserStatsStandForGamesStartsAndHigh) {
     stats().StatDefs(43, StatDescription) = "Games";
     stats().StatDefs(45, StatDescription) = "starts";
-    setLine({{43, 12}, {45, 3}, {5, 5}});
+    setLine({{USER2, 12}, {USER4, 3}, {FGM2, 5}});
     args.calc();
-    EXPECT_EQ(S(60), 12);
-    EXPECT_EQ(S(31), 3);
-    EXPECT_EQ(S(26), 0) << "a games count from a user stat hides the high game";
-    EXPECT_EQ(T(26), 0);
+    EXPECT_EQ(S(GP), 12);
+    EXPECT_EQ(S(GS), 3);
+    EXPECT_EQ(S(HI), 0) << "a games count from a user stat hides the high game";
+    EXPECT_EQ(T(HI), 0);
 
     stats().StatDefs(44, StatDescription) = "HIGH";
-    setLine({{43, 12}, {44, 25}, {5, 5}});
+    setLine({{USER2, 12}, {USER3, 25}, {FGM2, 5}});
     args.calc();
-    EXPECT_EQ(S(26), 10);
+    EXPECT_EQ(S(HI), 10);
 }
 
 TEST_F(MetricsTest, ArgumentsOfZeroTakeTheirDefaults) {
     args.percentScale = 0;
     args.ratingPercent = 0;
-    setLine({{4, 4}, {5, 1}});
+    setLine({{FGA2, 4}, {FGM2, 1}});
     args.calc();
     EXPECT_EQ(args.percentScale, 1);
     EXPECT_EQ(args.ratingPercent, 100);
-    EXPECT_STAT(S(14), 0.25);
+    EXPECT_STAT(S(FG2_PCT), 0.25);
 }
 
 TEST_F(MetricsTest, RuleModeLabelFollowsTheLastCall) {
-    ruleCaption(58, "1FG");
+    ruleCaption(USER6, "1FG");
     setLine({});
     args.calc();
     EXPECT_EQ(stats().RulesModeLabel, "3x3");
-    ruleCaption(58, "Other");
+    ruleCaption(USER6, "Other");
     args.calc();
     EXPECT_EQ(stats().RulesModeLabel, "");
 }
 
 TEST_F(MetricsTest, MostGamesFollowsTheTotalsBeforeEachCall) {
     for (float games : {2.f, 3.f, 1.f}) {
-        setLine({{60, games}});
+        setLine({{GP, games}});
         args.calc();
     }
     EXPECT_EQ(args.mostGames.toNumber(), 5) << "the totals after two calls";
