@@ -10,6 +10,8 @@ public:
     virtual ~JobProgress() = default;
     // The percent done and the file being worked on.
     virtual void step(int16_t percent, const std::string& text) = 0;
+    // A line about the job's stage for the status line.
+    virtual void status(const std::string& /*text*/) {}
     // Asked once per file number; true stops the job.
     virtual bool cancelled() = 0;
 };

@@ -20,6 +20,8 @@ void StatusWindowProgress::step(int16_t percent, const std::string& text) {
     ShowProgress(percent, placement_, text);
 }
 
+void StatusWindowProgress::status(const std::string& text) { setStatusLine(text); }
+
 bool StatusWindowProgress::cancelled() { return cancelConfirmed(); }
 
 void setStatusLine(const std::string& text) { frmStatus->lblStatusLine.setCaption(text); }

@@ -14,12 +14,13 @@ inline constexpr int kNormalPointer = 0;
 // Backup" (Yes, No), clears the request either way and returns whether the answer was Yes.
 bool cancelConfirmed();
 
-// A job's progress on the status window (ShowProgress with the given placement) and its Cancel
-// request through cancelConfirmed.
+// A job's progress on the status window (ShowProgress with the given placement, the status
+// line) and its Cancel request through cancelConfirmed.
 class StatusWindowProgress : public JobProgress {
 public:
     explicit StatusWindowProgress(int16_t placement) : placement_(placement) {}
     void step(int16_t percent, const std::string& text) override;
+    void status(const std::string& text) override;
     bool cancelled() override;
 
 private:

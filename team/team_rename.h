@@ -3,18 +3,11 @@
 // from the old base name to the new one, then points the team state at the renamed roster.
 // renameTeamFiles is the whole-team rename itself, for any team in any folder.
 // Everything is told through dialogs; nothing is thrown but the dialogs' own failures.
+#include "core/team_move.h"
+
 #include <string>
-#include <string_view>
 
 void RenameTeam();
-
-// What a whole-team rename achieved; the open team follows only what was renamed.
-struct TeamRenameResult {
-    bool cancelled = false;  // stopped in the player files, whose names were all put back
-    bool failed = false;     // a file of the team kept its name: every renamed one was put back
-    bool gameList = false;
-    bool roster = false;
-};
 
 // Renames the team oldBase's files in folder to newBase, with the status window's progress from
 // 5 % and the closing "Rename Complete!" note; lineCount (the roster's lines) paces the player

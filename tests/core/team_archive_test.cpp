@@ -6,6 +6,7 @@
 #include "platform/testkit/golden.h"
 #include "platform/testkit/program_test.h"
 #include "platform/testkit/team_ops_support.h"
+#include "recorded_progress.h"
 
 #include <gtest/gtest.h>
 
@@ -18,19 +19,6 @@ using teamops::crlf;
 using teamops::fixture;
 using teamops::rowName;
 using teamops::setModified;
-
-// Records the steps and cancels at the n-th question (0: never).
-class RecordedProgress : public JobProgress {
-public:
-    explicit RecordedProgress(int cancelAt = 0) : cancelAt_(cancelAt) {}
-    void step(int16_t percent, const std::string& text) override { steps.push_back({percent, text}); }
-    bool cancelled() override { return ++asked_ == cancelAt_; }
-    std::vector<std::pair<int16_t, std::string>> steps;
-
-private:
-    int cancelAt_;
-    int asked_ = 0;
-};
 
 class TeamArchiveTest : public testkit::ProgramTest {
 protected:
