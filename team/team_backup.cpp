@@ -1,6 +1,7 @@
 #include "team/team_backup.h"
 
 #include "core/backup_record.h"
+#include "core/team_copy.h"
 #include "core/team_files.h"
 #include "core/team_folder.h"
 #include "core/team_state.h"
@@ -24,7 +25,6 @@
 #include "team/team_open.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -32,21 +32,6 @@ constexpr const char* kApp = "KVLR6";
 constexpr const char* kSection = "Defaults";
 constexpr int16_t kCopyPlacement = 1;
 const std::string kBreak2 = "\r\r";
-
-// The shared pick lists and the team's further files, with their progress percent.
-struct FurtherFile {
-    const char* name;  // an ending after the base name, or a whole name when shared
-    bool shared;
-    int16_t percent;
-};
-constexpr std::array<FurtherFile, 8> kFurtherFiles{{{".car", false, 90},
-                                                    {".def", false, 90},
-                                                    {"types.dat", true, 97},
-                                                    {"fields.dat", true, 98},
-                                                    {"weather.dat", true, 99},
-                                                    {".lud", false, 99},
-                                                    {"Opponent.dat", true, 99},
-                                                    {".lea", false, 99}}};
 
 // The copy was cancelled or failed: no completion, straight to the finishing steps.
 struct CopyStopped {};
@@ -240,89 +225,28 @@ private:
     std::string from(const std::string& name) const { return pathIn(source_, name); }
     std::string to(const std::string& name) const { return pathIn(destination_, name); }
 
-    void cancelPoint() {
-        if (cancelConfirmed()) throw CopyStopped{};
-    }
-
-    // A file that is there but cannot be copied is reported and stops the copy, so the run never
-    // claims a backup or restore that misses it. Player and per-game copies lose their read-only
-    // attribute.
-    void copyOrStop(const std::string& sourceName, const std::string& targetName, int16_t percent,
-                    bool makeNormal) {
-        ShowProgress(percent, kCopyPlacement, word_ + from(sourceName));
-        try {
-            copyTextFile(from(sourceName), to(targetName));
-            if (makeNormal) files::setAttr(to(targetName), files::AttrNormal);
-        } catch (const rt::Error& error) {
-            int16_t number = static_cast<int16_t>(error.number());
-            ReportError(number);
-            throw CopyStopped{};
-        }
-    }
-
-    // The files the team may lack: a missing one is skipped.
-    void copyWhenPresent(const std::string& sourceName, const std::string& targetName, int16_t percent) {
-        if (!files::exists(from(sourceName)) || files::isFolder(from(sourceName))) return;
-        copyOrStop(sourceName, targetName, percent, false);
-    }
-
     void copy() {
         ShowProgress(0, kCopyPlacement, word_ + base_);
-        const std::string roster = base_ + ".tm";
-        int rosterLines = 0;
-        try {
-            rosterLines = countLines(from(roster));
-        } catch (const rt::Error& error) {
-            throw StartOver{error.number()};
-        }
-        ShowProgress(5, kCopyPlacement, word_ + from(roster));
-        try {
-            // Byte for byte, replacing the roster whole: a copy that fails midway leaves it as it was.
-            copyFileWhole(from(roster), to(roster));
-            files::setAttr(to(roster), files::AttrNormal);
-        } catch (const rt::Error&) {
-            forms::msgBox(
-                "Could not save the file due to disk write protection or a disk error.  Fix problem or "
-                "select "
-                "another drive",
-                forms::vbOKOnly);
-            throw CopyStopped{};
-        }
-
-        int found = 0;
-        for (const PlayerDataFile& file : findPlayerFiles(source_, base_, team().RosterMax - 2)) {
-            cancelPoint();
-            ++found;
-            copyOrStop(file.name, base_ + "." + std::to_string(file.number),
-                       jobPercent(found, rosterLines, 80, 5, 80), true);
-        }
-
-        int gameLines = 0;
-        if (files::exists(from(base_ + ".gam"))) {
-            try {
-                gameLines = countLines(from(base_ + ".gam"));
-            } catch (const rt::Error&) {
+        StatusWindowProgress progress(kCopyPlacement);
+        const TeamCopy copied =
+            copyTeamFiles(source_, destination_, base_, word_, restore_, team().RosterMax - 2, progress);
+        switch (copied.outcome) {
+            case TeamCopy::Outcome::Copied: break;
+            case TeamCopy::Outcome::RosterUnreadable: throw StartOver{copied.error};
+            case TeamCopy::Outcome::RosterNotWritten:
+                forms::msgBox(
+                    "Could not save the file due to disk write protection or a disk error.  Fix problem or "
+                    "select another drive",
+                    forms::vbOKOnly);
+                throw CopyStopped{};
+            case TeamCopy::Outcome::FileNotCopied: {
+                int16_t number = static_cast<int16_t>(copied.error);
+                ReportError(number);
+                throw CopyStopped{};
             }
-            copyWhenPresent(base_ + ".gam", base_ + ".GAM", 90);
+            case TeamCopy::Outcome::Cancelled: throw CopyStopped{};
         }
-        for (int k = 1; k <= gameLines; ++k) {
-            cancelPoint();
-            for (const char* kind : {".C", ".l"}) {
-                const std::string name = base_ + kind + std::to_string(k);
-                if (!files::exists(from(name))) continue;
-                ++found;
-                copyOrStop(name, name, jobPercent(found, gameLines, 80, 5, 80), true);
-            }
-        }
-
-        for (const FurtherFile& file : kFurtherFiles) {
-            const std::string name = file.shared ? std::string(file.name) : base_ + file.name;
-            copyWhenPresent(name, name, file.percent);
-        }
-        if (restore_)
-            copyWhenPresent(base_ + ".bks", base_ + ".bks", 99);
-        else
-            writeRecord(gameLines);
+        if (!restore_) writeRecord(copied.gameListLines);
         ShowProgress(100, 0, word_ + " complete");
     }
 
