@@ -8,8 +8,8 @@
 
 namespace metrics {
 
-Call::Call(const ReportOptions& reportOptions, std::int16_t& n, std::int16_t& p, rt::Variant& mostGames,
-           rt::Variant& pointsPerGame, std::int16_t& r, std::int16_t& useTeamPossessions)
+Call::Call(const ReportOptions& reportOptions, std::int16_t n, std::int16_t& p, rt::Variant& mostGames,
+           rt::Variant& pointsPerGame, std::int16_t& r, std::int16_t useTeamPossessions)
     : options(reportOptions),
       S(stats().StatValues),
       T(stats().MetricValues),
@@ -44,9 +44,9 @@ void efficiency(StatLine& line) {
 
 }  // namespace metrics
 
-void CalcMetrics(const ReportOptions& options, std::int16_t& RecentGames, std::int16_t& PercentScale,
+void CalcMetrics(const ReportOptions& options, std::int16_t RecentGames, std::int16_t& PercentScale,
                  rt::Variant& MostGames, rt::Variant& PointsPerGame, std::int16_t& RatingPercent,
-                 std::int16_t& UseTeamPossessions) {
+                 std::int16_t UseTeamPossessions) {
     metrics::Call call(options, RecentGames, PercentScale, MostGames, PointsPerGame, RatingPercent,
                        UseTeamPossessions);
     metrics::lineShooting(call);

@@ -12,6 +12,6 @@
 // and RatingPercent are replaced by 1 and 100 when 0; MostGames is the caller's running maximum of the
 // totals' games; PointsPerGame receives the totals' points average; UseTeamPossessions 1 takes the rates per
 // team possession.
-void CalcMetrics(const ReportOptions& options, std::int16_t& RecentGames, std::int16_t& PercentScale,
+void CalcMetrics(const ReportOptions& options, std::int16_t RecentGames, std::int16_t& PercentScale,
                  rt::Variant& MostGames, rt::Variant& PointsPerGame, std::int16_t& RatingPercent,
-                 std::int16_t& UseTeamPossessions);
+                 std::int16_t UseTeamPossessions);

@@ -11,8 +11,8 @@
 namespace metrics {
 
 struct Call {
-    Call(const ReportOptions& reportOptions, std::int16_t& n, std::int16_t& p, rt::Variant& mostGames,
-         rt::Variant& pointsPerGame, std::int16_t& r, std::int16_t& useTeamPossessions);
+    Call(const ReportOptions& reportOptions, std::int16_t n, std::int16_t& p, rt::Variant& mostGames,
+         rt::Variant& pointsPerGame, std::int16_t& r, std::int16_t useTeamPossessions);
 
     // A report option, checked; an unreadable box counts as checked.
     bool option(int index) const {
@@ -23,12 +23,12 @@ struct Call {
 
     StatLine& S;
     StatLine& T;
-    std::int16_t& N;
+    const std::int16_t N;
     std::int16_t& P;
     rt::Variant& MostGames;
     rt::Variant& PointsPerGame;
     std::int16_t& R;
-    std::int16_t& UseTeamPossessions;
+    const std::int16_t UseTeamPossessions;
 
     // Rule modes, from the user captions in StatDefs.
     bool fourPoint = false;

@@ -55,7 +55,7 @@ ReportOptions readReportOptions() {
 }
 
 void DefineStatColumns(StatDefsTable& StatDefs, std::int16_t& RecentGames, std::int16_t& PercentScale,
-                       rt::Variant& /*unused*/, std::string& StatusText) {
+                       const rt::Variant& /*unused*/, std::string& StatusText) {
     // A broken headings file the user agreed to replace is deleted, and the second run writes
     // the defaults; there is never a third.
     for (int run = 1; run <= 2; ++run) {

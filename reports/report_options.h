@@ -17,7 +17,7 @@ ReportOptions readReportOptions();
 // Runs with continue-on-error and raises nothing; its only messages are the game-length notice
 // and the broken headings file question.
 void DefineStatColumns(StatDefsTable& StatDefs, std::int16_t& RecentGames, std::int16_t& PercentScale,
-                       rt::Variant& unused, std::string& StatusText);
+                       const rt::Variant& unused, std::string& StatusText);
 
 // The question after the headings file broke off past its first line: OK deletes the file;
 // true when it was deleted, and a second run is to write the defaults.

@@ -1,5 +1,6 @@
 #include "core/stat_columns.h"
 
+#include "core/stat_column_names.h"
 #include "stat_fixture.h"
 
 #include <gtest/gtest.h>
@@ -40,61 +41,62 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"Defaults",
                  [] {},
                  {{0, "", ""},
-                  {1, "Min", "Min Played"},
-                  {18, "PTS/G", "Points per Game"},
-                  {20, "3avg", "3Game Avg"},
-                  {24, "OReb%", "Off Rebs/ORebs Available"},
-                  {42, "User Def", "User Def"},
-                  {72, "TO%", "(Turnovers)/iPoss"},
+                  {MINS, "Min", "Min Played"},
+                  {PTS_RATE, "PTS/G", "Points per Game"},
+                  {RECENT_AVG, "3avg", "3Game Avg"},
+                  {OREB_PCT, "OReb%", "Off Rebs/ORebs Available"},
+                  {USER1, "User Def", "User Def"},
+                  {TO_PCT, "TO%", "(Turnovers)/iPoss"},
                   {77, "?", "?"},
                   {78, "?", "?"}}},
         TextCase{"PerMinutesWithTotals",
                  [] { SM::check(35); },
-                 {{18, "PTS/40", "Points per 40 min"}, {27, "AST/40", "Assists per 40 min"}}},
+                 {{PTS_RATE, "PTS/40", "Points per 40 min"}, {AST_RATE, "AST/40", "Assists per 40 min"}}},
         TextCase{"PerMinutesWithoutTotalsOrMetrics",
                  [] {
                      SM::check(35);
                      SM::pages({1, 2});
                  },
-                 {{18, "PTS/G", "Points per Game"}}},
+                 {{PTS_RATE, "PTS/G", "Points per Game"}}},
         TextCase{"CollegeFormat",
                  [] { SM::check(17); },
-                 {{5, "2FG", "2pt Made"},
-                  {19, "MIN/G", "Min per Game"},
-                  {36, "Ast3", "A3"},
-                  {11, "OR", "Off Rebounds"}}},
+                 {{FGM2, "2FG", "2pt Made"},
+                  {MIN_RATE, "MIN/G", "Min per Game"},
+                  {AST3, "Ast3", "A3"},
+                  {OREB, "OR", "Off Rebounds"}}},
         TextCase{"ShortRateHeadingsWinOverCollege",
                  [] {
                      SM::check(17);
                      SM::check(3);
                  },
-                 {{19, "MPG", "Min per Game"},
-                  {18, "PPG", "Points per Game"},
-                  {64, "EPM", "Efficiency per min"},
-                  {51, "TOPG", "Turnovers per Game"}}},
+                 {{MIN_RATE, "MPG", "Min per Game"},
+                  {PTS_RATE, "PPG", "Points per Game"},
+                  {EFF_MIN, "EPM", "Efficiency per min"},
+                  {TO_RATE, "TOPG", "Turnovers per Game"}}},
         TextCase{"ShortRateHeadingsPer40",
                  [] {
                      SM::check(3);
                      SM::check(35);
                  },
-                 {{18, "PP40", "Points per 40 min"}}},
+                 {{PTS_RATE, "PP40", "Points per 40 min"}}},
         TextCase{"FourPointMode",
-                 [] { SM::caption(58, "4FG"); },
-                 {{5, "2FG", "2pt Made"},
-                  {7, "3FG", "3pt Made"},
-                  {15, "3FG%", "3pt %"},
-                  {73, "4FG%", "Free Throw Made/FGA"},
-                  {58, "4FG", "4FG"}}},
-        TextCase{"FreeThrowPointsMode",
-                 [] { SM::caption(42, "FT4"); },
-                 {{2, "FT2A", "Periods"}, {13, "FT2", "Disqualified"}, {9, "FTPT", "Free Throws Made"}}},
-        TextCase{"ThreeByThreeChangesNoText", [] { SM::caption(58, "1FG"); }, {{5, "2PM", "2pt Made"}}},
+                 [] { SM::caption(USER6, "4FG"); },
+                 {{FGM2, "2FG", "2pt Made"},
+                  {FGM3, "3FG", "3pt Made"},
+                  {FG3_PCT, "3FG%", "3pt %"},
+                  {FTM_FGA, "4FG%", "Free Throw Made/FGA"},
+                  {USER6, "4FG", "4FG"}}},
+        TextCase{
+            "FreeThrowPointsMode",
+            [] { SM::caption(USER1, "FT4"); },
+            {{PRD, "FT2A", "Periods"}, {DISQ, "FT2", "Disqualified"}, {FTM, "FTPT", "Free Throws Made"}}},
+        TextCase{"ThreeByThreeChangesNoText", [] { SM::caption(USER6, "1FG"); }, {{FGM2, "2PM", "2pt Made"}}},
         TextCase{"EstimatedReboundHeadings",
-                 [] { SM::caption(24, "eORR"); },
-                 {{24, "eORR", "Offensive Rebs/Est Off Rebs Available"},
-                  {75, "eDRR", "Defensive Rebounds/Est Def RebS Available"},
-                  {34, "eORA", "Estimated Off Reb Available"},
-                  {35, "eDRA", "Estimated Def Reb Available"}}},
+                 [] { SM::caption(OREB_PCT, "eORR"); },
+                 {{OREB_PCT, "eORR", "Offensive Rebs/Est Off Rebs Available"},
+                  {DREB_PCT, "eDRR", "Defensive Rebounds/Est Def RebS Available"},
+                  {ORA, "eORA", "Estimated Off Reb Available"},
+                  {DRA, "eDRA", "Estimated Def Reb Available"}}},
         TextCase{
             "TrueTurnoverRate", [] { SM::check(39); }, {{72, "TTO%", "(Turnovers + 1/2 Miss FG)/iPoss"}}},
         TextCase{"AdjustedUsageNet",
@@ -102,34 +104,34 @@ INSTANTIATE_TEST_SUITE_P(
                      SM::check(38);
                      SM::check(42);
                  },
-                 {{70, "AdjNETu", "Adjusted Normalized Efficiency Total with Usage Adjustment"}}},
+                 {{NET, "AdjNETu", "Adjusted Normalized Efficiency Total with Usage Adjustment"}}},
         TextCase{"ActualPossessions",
                  [] { stats().MinutesKind = "ACT"; },
-                 {{39, "aPOS", "Actual Team Possessions Used"},
-                  {69, "iQ", "iQ (TPts/aPos)*100"},
-                  {76, "TPts", "Team Points"}}},
+                 {{EPOS, "aPOS", "Actual Team Possessions Used"},
+                  {PPP, "iQ", "iQ (TPts/aPos)*100"},
+                  {TEAM_PTS, "TPts", "Team Points"}}},
         TextCase{
-            "EmptyKindCountsAsActual", [] { stats().MinutesKind = ""; }, {{69, "iQ", "iQ (TPts/aPos)*100"}}},
+            "EmptyKindCountsAsActual", [] { stats().MinutesKind = ""; }, {{PPP, "iQ", "iQ (TPts/aPos)*100"}}},
         TextCase{"EstimatedPossessions",
                  [] { stats().MinutesKind = "EST"; },
-                 {{39, "ePOS", "Estimated Team Possessions"},
-                  {69, "PPP", "(Points/ePOS)"},
-                  {76, "Pts", "Total Points"}}},
-        TextCase{"RecentGamesTwelve", [] { SM::averages("12"); }, {{20, "12avg", "12Game Avg"}}},
+                 {{EPOS, "ePOS", "Estimated Team Possessions"},
+                  {PPP, "PPP", "(Points/ePOS)"},
+                  {TEAM_PTS, "Pts", "Total Points"}}},
+        TextCase{"RecentGamesTwelve", [] { SM::averages("12"); }, {{RECENT_AVG, "12avg", "12Game Avg"}}},
         TextCase{"OtherTurnoversCaption",
-                 [] { SM::caption(57, "Other Turnovers"); },
-                 {{57, "OTurn", "Other Turnovers"}}},
+                 [] { SM::caption(USER5, "Other Turnovers"); },
+                 {{USER5, "OTurn", "Other Turnovers"}}},
         TextCase{"PutBackCaptions",
                  [] {
-                     SM::caption(42, "pb +");
-                     SM::caption(43, "PB-");
-                     SM::caption(44, "Dive 4");
-                     SM::caption(45, "gws");
+                     SM::caption(USER1, "pb +");
+                     SM::caption(USER2, "PB-");
+                     SM::caption(USER3, "Dive 4");
+                     SM::caption(USER4, "gws");
                  },
-                 {{42, "pb +", "Put Backs Made"},
-                  {43, "PB-", "Put Backs Missed"},
-                  {44, "Dive 4", "Dive for Ball"},
-                  {45, "gws", "Game Winning Shots"}}}),
+                 {{USER1, "pb +", "Put Backs Made"},
+                  {USER2, "PB-", "Put Backs Missed"},
+                  {USER3, "Dive 4", "Dive for Ball"},
+                  {USER4, "gws", "Game Winning Shots"}}}),
     [](const auto& row) { return std::string(row.param.label); });
 
 struct RecentCase {
@@ -170,7 +172,7 @@ TEST_F(StatModelTest, EveryCallRebuildsTheWholeTable) {
     stats().StatDefs(70, StatAbbreviation) = "NETu";
     stats().StatDefs(5, StatShown) = "";
     define();
-    EXPECT_EQ(abbreviation(70), "NET");
+    EXPECT_EQ(abbreviation(NET), "NET");
     EXPECT_EQ(stats().StatDefs(5, StatShown), "ON");
     EXPECT_EQ(stats().StatDefs(0, StatShown), "");
 }

@@ -1,5 +1,6 @@
 #include "core/stat_headings.h"
 
+#include "core/stat_column_names.h"
 #include "platform/files/paths.h"
 #include "platform/testkit/golden.h"
 #include "stat_fixture.h"
@@ -47,7 +48,7 @@ TEST_F(HeadingsTest, ExistingFileIsNeverRewritten) {
     const std::string before = testkit::readBytes(headingsPath());
     define();
     EXPECT_EQ(testkit::readBytes(headingsPath()), before);
-    EXPECT_EQ(abbreviation(5), "2PM") << "custom headings are off";
+    EXPECT_EQ(abbreviation(FGM2), "2PM") << "custom headings are off";
 }
 
 TEST_F(HeadingsTest, CustomHeadingsReplaceEveryColumn) {
@@ -73,11 +74,11 @@ TEST_F(HeadingsTest, ShortFileLeavesTheRestEmptyWithoutMessage) {
 
 TEST_F(HeadingsTest, WrittenFileReadsBackToTheSameTexts) {
     check(17);
-    caption(58, "4FG");
+    caption(USER6, "4FG");
     define();
     const StatDefsTable written = stats().StatDefs;
     check(17, false);
-    caption(58, "User Def");
+    caption(USER6, "User Def");
     check(14);
     define();
     for (int c = 1; c <= StatColumnLast; ++c) {
@@ -140,7 +141,7 @@ TEST_F(HeadingsTest, UnreadableFileIsReplacedByTheDefaultsSilently) {
     std::filesystem::create_directory(headingsPath());
     check(14);
     define();
-    EXPECT_EQ(abbreviation(5), "2PM");
+    EXPECT_EQ(abbreviation(FGM2), "2PM");
     EXPECT_TRUE(driver().messages().empty());
     EXPECT_TRUE(std::filesystem::is_directory(headingsPath()));
 }

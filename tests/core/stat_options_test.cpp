@@ -1,5 +1,6 @@
 #include "core/stat_options.h"
 
+#include "core/stat_column_names.h"
 #include "stat_fixture.h"
 
 #include <gtest/gtest.h>
@@ -23,18 +24,26 @@ std::set<int> join(std::initializer_list<std::set<int>> parts) {
     return all;
 }
 
-const std::set<int> TotalsColumns =
-    join({span(1, 17), span(21, 23), {25, 26}, span(28, 35), span(46, 50), span(52, 56), {68, 70}, {60, 19}});
-const std::set<int> MetricsColumns = {1,  24, 75, 30, 40, 76, 39, 41, 62, 64,
-                                      68, 69, 70, 71, 72, 73, 74, 20, 60, 19};
-const std::set<int> PerGameColumns = join({span(1, 12),
-                                           span(14, 17),
-                                           span(21, 23),
-                                           span(46, 50),
-                                           {28, 25, 31, 32, 68},
-                                           span(52, 56),
-                                           {66, 19, 60}});
-const std::set<int> Averages = {18, 19, 27, 61, 51, 63, 65, 67, 66};
+const std::set<int> TotalsColumns = join({span(MINS, PTS),
+                                          span(FGA, FG_PCT),
+                                          {REB, HI},
+                                          span(PLUS_MINUS, DRA),
+                                          span(TRAV, BP),
+                                          span(TO, DPTS),
+                                          {EFG_PCT, NET},
+                                          {GP, MIN_RATE}});
+const std::set<int> MetricsColumns = {MINS,   OREB_PCT, DREB_PCT, EFF,        IPOS, TEAM_PTS, EPOS,
+                                      TS_PCT, USG,      EFF_MIN,  EFG_PCT,    PPP,  NET,      AST_PCT,
+                                      TO_PCT, FTM_FGA,  DPTS_MIN, RECENT_AVG, GP,   MIN_RATE};
+const std::set<int> PerGameColumns = join({span(MINS, DREB),
+                                           span(FG2_PCT, PTS),
+                                           span(FGA, FG_PCT),
+                                           span(TRAV, BP),
+                                           {PLUS_MINUS, REB, GS, DE, EFG_PCT},
+                                           span(TO, DPTS),
+                                           {EFF_RATE, MIN_RATE, GP}});
+const std::set<int> Averages = {PTS_RATE, MIN_RATE, AST_RATE, REB_RATE, TO_RATE,
+                                STL_RATE, BLK_RATE, PF_RATE,  EFF_RATE};
 
 struct ShownCase {
     const char* label;
@@ -70,41 +79,41 @@ INSTANTIATE_TEST_SUITE_P(Pages, ShownColumnsTest,
                                                      [] {
                                                          SM::pages({18});
                                                          SM::check(39);
-                                                         for (int c : {15, 16, 23})
+                                                         for (int c : {FG3_PCT, FT_PCT, FG_PCT})
                                                              SM::mark(c, "0");
                                                      },
-                                                     join({MetricsColumns, {15, 16, 23}})},
+                                                     join({MetricsColumns, {FG3_PCT, FT_PCT, FG_PCT}})},
                                            ShownCase{"MetricsOptionsAddEfficiencyAndPointsAverages",
                                                      [] {
                                                          SM::pages({18});
                                                          SM::check(19);
                                                          SM::check(40);
                                                      },
-                                                     join({MetricsColumns, {66, 18}})},
+                                                     join({MetricsColumns, {EFF_RATE, PTS_RATE}})},
                                            ShownCase{"MarksOffStayOff",
                                                      [] {
                                                          SM::pages({0});
-                                                         SM::mark(5, "0");
-                                                         SM::mark(60, "0");
+                                                         SM::mark(FGM2, "0");
+                                                         SM::mark(GP, "0");
                                                      },
                                                      [] {
                                                          std::set<int> s = TotalsColumns;
-                                                         s.erase(5);
-                                                         s.erase(60);
+                                                         s.erase(FGM2);
+                                                         s.erase(GP);
                                                          return s;
                                                      }()},
                                            ShownCase{"MarkThatIsNoNumberCountsAsOn",
                                                      [] {
                                                          SM::pages({0});
-                                                         SM::mark(5, "x");
+                                                         SM::mark(FGM2, "x");
                                                      },
                                                      TotalsColumns},
                                            ShownCase{"FourPointPercentOnTotals",
                                                      [] {
                                                          SM::pages({0});
-                                                         SM::caption(58, "4FG");
+                                                         SM::caption(USER6, "4FG");
                                                      },
-                                                     join({TotalsColumns, {73}})}),
+                                                     join({TotalsColumns, {FTM_FGA}})}),
                          [](const auto& row) { return std::string(row.param.label); });
 
 // User columns by their page letter: "" all reports, "T" totals, "A" averages, "P" per minutes.
@@ -119,10 +128,10 @@ class UserColumnsTest : public StatModelTest, public ::testing::WithParamInterfa
 TEST_P(UserColumnsTest, ShownOnTheirPages) {
     check(4);
     const char* letters[] = {"", "T", "A", "P"};
-    const int columns[] = {42, 43, 44, 45};
+    const int columns[] = {USER1, USER2, USER3, USER4};
     for (int i = 0; i < 4; ++i)
         userPage(columns[i], letters[i]);
-    for (int c : {57, 58, 59})
+    for (int c : {USER5, USER6, USER7})
         userPage(c, "X");
     pages(GetParam().pages);
     define();
@@ -133,25 +142,25 @@ TEST_P(UserColumnsTest, ShownOnTheirPages) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Letters, UserColumnsTest,
-                         ::testing::Values(UserCase{"TotalsOnly", {0}, {42, 43}},
-                                           UserCase{"PerMinutesWithoutTotals", {2}, {42, 44}},
-                                           UserCase{"TotalsAndPerMinutes", {0, 2}, {42, 43, 45}},
-                                           UserCase{"TotalsAndPerGame", {0, 1}, {42, 43, 44}},
+                         ::testing::Values(UserCase{"TotalsOnly", {0}, {USER1, USER2}},
+                                           UserCase{"PerMinutesWithoutTotals", {2}, {USER1, USER3}},
+                                           UserCase{"TotalsAndPerMinutes", {0, 2}, {USER1, USER2, USER4}},
+                                           UserCase{"TotalsAndPerGame", {0, 1}, {USER1, USER2, USER3}},
                                            UserCase{"MetricsWithoutTotals", {18}, {}}),
                          [](const auto& row) { return std::string(row.param.label); });
 
 TEST_F(StatModelTest, UserColumnsNeedUserStatsOnAndTheirMark) {
     pages({0});
-    userPage(42, "T");
+    userPage(USER1, "T");
     define();
-    EXPECT_EQ(shownColumns().count(42), 0u);
+    EXPECT_EQ(shownColumns().count(USER1), 0u);
     check(4);
-    mark(42, "0");
+    mark(USER1, "0");
     define();
-    EXPECT_EQ(shownColumns().count(42), 0u);
-    mark(42, "-1");
+    EXPECT_EQ(shownColumns().count(USER1), 0u);
+    mark(USER1, "-1");
     define();
-    EXPECT_EQ(shownColumns().count(42), 1u);
+    EXPECT_EQ(shownColumns().count(USER1), 1u);
 }
 
 struct FormatCase {
@@ -174,37 +183,43 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FormatCase{"PerGameFractions",
                    [] { SM::pages({1}); },
-                   {{23, "3"}, {31, "0"}, {60, "0"}, {64, "3"}, {17, "1"}, {69, "1"}, {0, "1"}}},
+                   {{FG_PCT, "3"}, {GS, "0"}, {GP, "0"}, {EFF_MIN, "3"}, {PTS, "1"}, {PPP, "1"}, {0, "1"}}},
         FormatCase{"PerGameTimes100",
                    [] {
                        SM::pages({1});
                        SM::check(5);
                    },
-                   {{23, "1"}, {68, "1"}}},
+                   {{FG_PCT, "1"}, {EFG_PCT, "1"}}},
         FormatCase{"TotalsWinOverMetrics",
                    [] {
                        SM::pages({0, 18});
                    },
-                   {{72, "0"}, {74, "0"}, {76, "0"}, {71, "1"}, {17, "0"}, {41, "3"}, {64, "3"}}},
+                   {{TO_PCT, "0"},
+                    {DPTS_MIN, "0"},
+                    {TEAM_PTS, "0"},
+                    {AST_PCT, "1"},
+                    {PTS, "0"},
+                    {TS_PCT, "3"},
+                    {EFF_MIN, "3"}}},
         FormatCase{"MetricsOnly", [] { SM::pages({18}); }, {{72, "3"}, {74, "1"}, {76, "1"}, {17, "0"}}},
         FormatCase{"ActualPossessionRateOneDecimal",
                    [] {
                        stats().MinutesKind = "ACT";
                        SM::pages({0});
                    },
-                   {{69, "1"}}},
+                   {{PPP, "1"}}},
         FormatCase{"EstimatedPossessionRateThreeDecimals",
                    [] {
                        stats().MinutesKind = "EST";
                        SM::pages({18});
                    },
-                   {{69, "3"}}},
+                   {{PPP, "3"}}},
         FormatCase{"FourPointPercentOnTotals",
                    [] {
                        SM::pages({0});
-                       SM::caption(58, "4FG");
+                       SM::caption(USER6, "4FG");
                    },
-                   {{73, "3"}}}),
+                   {{FTM_FGA, "3"}}}),
     [](const auto& row) { return std::string(row.param.label); });
 
 TEST_F(StatModelTest, NothingShownFallsBackToTotals) {

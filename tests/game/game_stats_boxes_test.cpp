@@ -11,7 +11,6 @@
 #include "platform/rt/color.h"
 #include "platform/testkit/program_test.h"
 #include "shell/frmprefs.h"
-#include "shell/report_error.h"
 
 #include <gtest/gtest.h>
 
@@ -216,7 +215,8 @@ TEST_F(StatBoxesTest, ABoxThatIsNoNumberEndsTheCheckThroughTheErrorReporter) {
         ValidateGameStats(flag);
         // Rules 1 to 3 read it as 0 and pass; rule 4's strict reading fails: only the advice shows.
         ASSERT_EQ(driver().messages().size(), shownBefore + 1);
-        EXPECT_EQ(driver().messages().back().prompt, errorAdviceText(rt::ErrTypeMismatch));
+        EXPECT_EQ(driver().messages().back().prompt, "Type mismatch");
+        EXPECT_EQ(driver().messages().back().title, "Warning ! Error #  13 encountered during execution");
         EXPECT_EQ(flag, 0);
         EXPECT_NE(games().txtAtBats[37].backColor(), Rose);
         EXPECT_NE(games().txtAtBats[36].backColor(), Rose);
