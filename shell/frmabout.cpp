@@ -259,6 +259,9 @@ void FrmAbout::Image6_MouseDown(int button, int shift, float x, float y) {
 
 void FrmAbout::Command1_Click() { unload(); }
 
+// The opening window goes once the user turns to another window or program.
+void FrmAbout::Form_LostFocus() { unload(); }
+
 void ShowAbout(int16_t& mode) {
     const auto outOfMemory = [] {
         if (rt::Err().number != 7) return false;

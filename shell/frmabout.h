@@ -60,6 +60,7 @@ public:
     FrmAbout();
 
     void Form_Load();
+    void Form_LostFocus();
     void chkAutoLoad_Click(int index);
     void txtBackup_Change();
     void cmbSites_Click();

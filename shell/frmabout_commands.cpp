@@ -25,6 +25,7 @@ bool teamWindowOpen() {
 
 void FrmAbout::wireHandlers() {
     FORMS_ON_FORM(Load);
+    FORMS_ON_FORM(LostFocus);
     FORMS_ON(chkAutoLoad, Click);
     FORMS_ON(txtBackup, Change);
     FORMS_ON(cmbSites, Click);

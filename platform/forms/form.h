@@ -161,6 +161,7 @@ public:
     Event<> Load;
     Event<> Activate;
     Event<> Deactivate;
+    Event<> LostFocus;  // the window as a whole lost the focus to another window or program
     Event<> Resize;
     Event<int&, int> QueryUnload;  // cancel, unloadMode
     Event<int&> Unload;            // cancel
@@ -179,6 +180,8 @@ public:
     // User gestures on the window itself.
     bool userActivate();
     bool userClose();  // the close box: unload with vbFormControlMenu
+    // The window as a whole lost the focus (the user went to another window or program): LostFocus.
+    bool userLostFocus();
     bool userResize(int width, int height);
     bool userMove(int left, int top);
     bool userWindowState(int state);

@@ -30,6 +30,13 @@ bool Form::userActivate() {
     return true;
 }
 
+bool Form::userLostFocus() {
+    if (!isLoaded()) return false;
+    detail::EntryScope scope(true);
+    LostFocus();
+    return true;
+}
+
 bool Form::userClose() {
     if (!isLoaded()) return false;
     detail::EntryScope scope(true);

@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -52,10 +53,20 @@ protected:
         QMainWindow::changeEvent(event);
         if (!owner_) return;
         if (event->type() == QEvent::WindowStateChange) owner_->userStateChanged();
-        if (event->type() == QEvent::ActivationChange && isActiveWindow()) owner_->userActivated();
+        if (event->type() == QEvent::ActivationChange) {
+            if (isActiveWindow())
+                owner_->userActivated();
+            else if (owner_->deactivationCounts())
+                // Decided once the activation has settled: X11 reports the focus leaving before
+                // it says where it went.
+                QTimer::singleShot(kSettleMs, this, [this] {
+                    if (owner_ && !isActiveWindow()) owner_->userDeactivated();
+                });
+        }
     }
 
 private:
+    static constexpr int kSettleMs = 150;
     FormView* owner_;
 };
 
@@ -530,7 +541,10 @@ void FormView::show() {
     top->setWindowState(qtState(form_.windowState()));
     top->show();
     top->raise();
-    if (!sub_) window_->activateWindow();
+    if (!sub_) {
+        window_->activateWindow();
+        view_.noteShown(form_);
+    }
     reportFrame();
     syncFocus();
 }
@@ -567,6 +581,23 @@ void FormView::userStateChanged() {
     if (view_.applying()) return;
     int state = modelState(topLevel()->windowState());
     if (state != form_.windowState()) form_.userWindowState(state);
+}
+
+bool FormView::deactivationCounts() const {
+    // A dialog or window that a handler brings up takes the activation while that handler runs,
+    // and a window the model hides goes by the program's doing, not the user's.
+    return !sub_ && !view_.applying() && forms::detail::nestingDepth() == 0 && topLevel()->isVisible();
+}
+
+void FormView::userDeactivated() {
+    if (!deactivationCounts()) return;
+    // The window shown last loses the activation to an earlier one before the user did anything:
+    // the window manager activated them out of order, and the last one shown takes it back.
+    if (QApplication::activeWindow() && view_.shownLast(form_) && !view_.userActedSinceShow()) {
+        window_->activateWindow();
+        return;
+    }
+    form_.userLostFocus();
 }
 
 void FormView::userActivated() {

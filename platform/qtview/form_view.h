@@ -77,6 +77,10 @@ public:
     void userMoved();
     void userStateChanged();
     void userActivated();
+    // The window lost the activation: the user went to another window or program (LostFocus),
+    // unless the program or the window manager's ordering caused it.
+    bool deactivationCounts() const;
+    void userDeactivated();
 
 private:
     void build();

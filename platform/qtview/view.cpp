@@ -5,6 +5,8 @@
 #include "platform/qtview/control_view.h"
 #include "platform/qtview/form_view.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMdiArea>
 
 namespace qtview {
@@ -16,9 +18,25 @@ std::string& frameName() {
 }
 }  // namespace
 
+// Notes the user's presses anywhere in the program.
+class InputWatch : public QObject {
+public:
+    bool acted = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->spontaneous() &&
+            (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress ||
+             event->type() == QEvent::NonClientAreaMouseButtonPress))
+            acted = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 void setMdiFrame(std::string formName) { frameName() = std::move(formName); }
 
-View::View() {
+View::View() : inputWatch_(std::make_unique<InputWatch>()) {
+    if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(inputWatch_.get());
     forms::addObserver(this);
     for (forms::Form* f : forms::loadedForms()) {
         formLoaded(*f);
@@ -38,6 +56,13 @@ FormView* View::find(const forms::Form* form) const {
 
 FormView* View::formView(const forms::Form& form) const { return find(&form); }
 FormView* View::mdiFrame() const { return frame_; }
+
+void View::noteShown(const forms::Form& form) {
+    lastShown_ = &form;
+    inputWatch_->acted = false;
+}
+
+bool View::userActedSinceShow() const { return inputWatch_->acted; }
 
 QWidget* View::window(const forms::Form& form) const {
     FormView* v = find(&form);
@@ -79,6 +104,7 @@ void View::formHidden(forms::Form& form) {
 }
 
 void View::formUnloaded(forms::Form& form) {
+    if (lastShown_ == &form) lastShown_ = nullptr;
     auto it = forms_.find(&form);
     if (it == forms_.end()) return;
     Applying applying(*this);

@@ -19,6 +19,7 @@ class Form;
 namespace qtview {
 
 class FormView;
+class InputWatch;
 
 // Names the form (any letter case) that hosts the MDI children; set before that form loads.
 void setMdiFrame(std::string formName);
@@ -39,6 +40,11 @@ public:
     QWidget* widget(const forms::Control& control) const;
     FormView* formView(const forms::Form& form) const;
     FormView* mdiFrame() const;
+
+    // The top-level window shown last, and whether the user pressed a key or a mouse button since.
+    void noteShown(const forms::Form& form);
+    bool shownLast(const forms::Form& form) const { return lastShown_ == &form; }
+    bool userActedSinceShow() const;
 
     // True while the view applies a model change: widget events then are not the user's.
     bool applying() const { return applying_ > 0; }
@@ -71,6 +77,8 @@ private:
     std::map<const forms::Form*, std::unique_ptr<FormView>> forms_;
     FormView* frame_ = nullptr;
     int applying_ = 0;
+    const forms::Form* lastShown_ = nullptr;
+    std::unique_ptr<InputWatch> inputWatch_;
 };
 
 }  // namespace qtview

@@ -405,6 +405,13 @@ TEST_F(OpeningCommands, EscapeUnloadsTheWindow) {
     EXPECT_TRUE(Mainmenu.isLoaded());
 }
 
+TEST_F(OpeningCommands, TurningToAnotherWindowUnloadsIt) {
+    FrmAbout& w = shown();
+    ASSERT_TRUE(w.userLostFocus());
+    EXPECT_FALSE(frmAbout.isLoaded());
+    EXPECT_TRUE(Mainmenu.isLoaded());
+}
+
 TEST_F(OpeningCommands, PracticePlanNamesThePlannerArea) {
     FrmAbout& w = shown();
     ASSERT_TRUE(w.cmdPracticePlan[3].userClick());

@@ -4,7 +4,11 @@
 #include "shell/mainmenu.h"
 #include "tests/platform/qtview/gui_fixture.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QImage>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <vector>
@@ -44,6 +48,43 @@ TEST_F(FrmAboutGuiTest, CommandsLieApartInsideTheWindow) {
     EXPECT_TRUE(shot.save(QString::fromStdString(outputPath("frmabout.png"))));
     w.hide();
     GuiTest::settle();
+}
+
+// The opening window goes when the user turns to the main window, but not while one of its own
+// commands shows a dialog, nor when the main window, shown before it, takes the activation late
+// without the user (as window managers may do at the start).
+TEST_F(FrmAboutGuiTest, GoesWhenTheUserTurnsToAnotherWindow) {
+    Mainmenu->show();
+    int16_t mode = 0;
+    ShowAbout(mode);
+    FrmAbout& w = frmAbout.get();
+    QWidget* about = view().window(w);
+    QWidget* main = view().window(Mainmenu.get());
+    ASSERT_NE(about, nullptr);
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(about));
+
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(about)) << "the window shown last takes the activation back";
+    ASSERT_TRUE(frmAbout.isLoaded());
+
+    // "+ Add Site" asks for a name; the input box takes the activation while the command runs.
+    ASSERT_TRUE(w.Image5.userMouseDown(forms::vbRightButton, 0, 0, 0));  // shows the site list
+    QTimer::singleShot(0, [] {
+        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) box->reject();
+    });
+    ASSERT_TRUE(w.cmbSites.userSelect(w.cmbSites.listCount() - 2));
+    QTest::qWait(300);
+    ASSERT_TRUE(frmAbout.isLoaded()) << "a dialog of its own command keeps it";
+    about->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(about));
+
+    // The user clicks the main window's empty area.
+    QTest::mouseClick(main, Qt::LeftButton, {}, QPoint(main->width() / 2, main->height() - 20));
+    main->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !frmAbout.isLoaded(); }, 2000));
+    EXPECT_TRUE(Mainmenu.isLoaded());
 }
 
 }  // namespace
