@@ -75,7 +75,12 @@ void TextBox::copySelection() {
 }
 
 void TextBox::charAction(int keyAscii) {
-    constexpr int CtrlC = 3, CtrlV = 22, CtrlX = 24;
+    constexpr int CtrlA = 1, CtrlC = 3, CtrlV = 22, CtrlX = 24;
+    if (keyAscii == CtrlA) {
+        setSelStart(0);
+        setSelLength(edit_.length());
+        return;
+    }
     if (keyAscii == CtrlC) {
         copySelection();
         return;

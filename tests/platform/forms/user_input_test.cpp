@@ -157,6 +157,26 @@ TEST_F(UserInput, LockedAndMaxLengthLimitTypingButNotCode) {
     EXPECT_EQ(frm->txtName.text(), "longer than three");
 }
 
+// Ctrl+A selects the whole text, in a locked box too (its text can still be copied); KeyPress sees
+// it as character 1 first and may drop it.
+TEST_F(UserInput, CtrlASelectsTheWholeText) {
+    for (bool locked : {false, true}) {
+        SCOPED_TRACE(locked ? "locked" : "editable");
+        frm->txtName.setLocked(locked);
+        frm->txtName.setText("Alan Quick");
+        frm->txtName.setSelStart(3);
+        ASSERT_TRUE(frm->txtName.userKey(forms::vbKeyA, forms::vbCtrlMask));
+        EXPECT_EQ(frm->txtName.selStart(), 0);
+        EXPECT_EQ(frm->txtName.selLength(), 10);
+        EXPECT_EQ(frm->txtName.selText(), "Alan Quick");
+    }
+    frm->txtName.setLocked(false);
+    frm->txtName.setSelStart(3);
+    frm->onKeyPress = [](int& keyAscii) { keyAscii = 0; };
+    frm->txtName.userKey(forms::vbKeyA, forms::vbCtrlMask);
+    EXPECT_EQ(frm->txtName.selLength(), 0) << "a dropped key selects nothing";
+}
+
 TEST_F(UserInput, BackspaceDeletesBeforeTheCaretAndEnterTypesEnterInAMultiLineBox) {
     frm->cmdOk.setDefault(false);
     frm->txtName.setText("");

@@ -149,6 +149,12 @@ TEST_F(WindowTest, TypingGoesKeyByKeyThroughTheModel) {
     EXPECT_EQ(frm->txtName.text(), "bc");
     EXPECT_EQ(line->text(), QStringLiteral("bc"));
     EXPECT_EQ(line->cursorPosition(), 0);
+    // Ctrl+A selects the whole text, and the next key replaces it.
+    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(frm->txtName.selLength(), 2);
+    EXPECT_EQ(line->selectedText(), QStringLiteral("bc"));
+    QTest::keyClicks(line, "z");
+    EXPECT_EQ(frm->txtName.text(), "z");
     // Tab moves the model's focus, and the Qt focus follows it.
     QTest::keyClick(line, Qt::Key_Tab);
     EXPECT_EQ(frm->activeControl(), &frm->txtNotes);
