@@ -244,12 +244,32 @@ bool ControlView::handle(QWidget* watched, QEvent* event) {
             }
             return false;
         case QEvent::ContextMenu: return true;
+        case QEvent::Enter: owner_.view().noteEnter(); return false;
+        case QEvent::Leave: mouseLeft(); return false;
         case QEvent::DragEnter:
         case QEvent::DragMove:
         case QEvent::DragLeave:
         case QEvent::Drop: return drop(watched, event);
         default: return false;
     }
+}
+
+void ControlView::mouseLeft() {
+    View& view = owner_.view();
+    if (view.applying() || forms::detail::nestingDepth() > 0) return;
+    // Where the mouse went shows once Qt has sent the Enter that follows this Leave.
+    QTimer::singleShot(0, widget_, [this, &view, life = lifeToken(), entered = view.enterCount()] {
+        if (life.expired() || view.enterCount() != entered || forms::detail::nestingDepth() > 0) return;
+        // The mouse went where no control of its window is (the menu bar, the frame's area, another
+        // window). It crossed the container on its way, so the container hears that move, which is
+        // where the original's hover highlights go off.
+        const float x = static_cast<float>(control_.left());
+        const float y = static_cast<float>(control_.top());
+        if (forms::Control* container = control_.container())
+            container->userMouseMove(0, 0, x, y);
+        else if (forms::Form* form = control_.form())
+            form->userMouseMove(0, 0, x, y);
+    });
 }
 
 bool ControlView::mouse(QWidget* watched, QMouseEvent* event) {

@@ -123,6 +123,7 @@ private:
     bool key(QKeyEvent* event);
     bool drop(QWidget* watched, QEvent* event);
     void startDrag();
+    void mouseLeft();
 
     FormView& owner_;
     forms::Control& control_;

@@ -123,6 +123,7 @@ protected:
             }
             case QEvent::KeyPress: sendKey(nullptr, &form, static_cast<QKeyEvent*>(event)); return true;
             case QEvent::KeyRelease: return true;
+            case QEvent::Enter: owner.view().noteEnter(); return false;
             case QEvent::DragEnter:
             case QEvent::DragMove:
             case QEvent::Drop: {

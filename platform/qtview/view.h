@@ -45,6 +45,9 @@ public:
     void noteShown(const forms::Form& form);
     bool shownLast(const forms::Form& form) const { return lastShown_ == &form; }
     bool userActedSinceShow() const;
+    // Counts the mouse's entering a control's widget or a window's client area.
+    void noteEnter() { ++enterCount_; }
+    int enterCount() const { return enterCount_; }
 
     // True while the view applies a model change: widget events then are not the user's.
     bool applying() const { return applying_ > 0; }
@@ -78,6 +81,7 @@ private:
     FormView* frame_ = nullptr;
     int applying_ = 0;
     const forms::Form* lastShown_ = nullptr;
+    int enterCount_ = 0;
     std::unique_ptr<InputWatch> inputWatch_;
 };
 

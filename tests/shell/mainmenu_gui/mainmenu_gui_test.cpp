@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 
 #include <string>
 #include <vector>
@@ -93,6 +94,37 @@ TEST_F(MainmenuGuiTest, FileMenuDrawsSeparatorLinesNeverTwoTogether) {
                                         "&Delete Team", "----", "1: ", "2: ", "----", "E&xit"}));
     EXPECT_TRUE(file->grab().toImage().save(QString::fromStdString(outputPath("mainmenu_file_menu.png"))));
     file->hide();
+    m.hide();
+    GuiTest::settle();
+}
+
+// A toolbar button and a tab light up under the mouse and go dark when the mouse leaves them for
+// a place with no control of the window (here the menu bar), as they do over the toolbar panel.
+TEST_F(MainmenuGuiTest, HoverHighlightsGoWhenTheMouseLeaves) {
+    FrmMainmenu& m = Mainmenu.get();
+    m.show();
+    auto* window = qobject_cast<QMainWindow*>(view().window(m));
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QWidget* button = view().widget(m.GroupPush3D1[0]);
+    QWidget* tab = view().widget(m.lblTabs[2]);
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(tab, nullptr);
+    const QPoint inMenuBar(window->menuBar()->width() - 5, window->menuBar()->height() / 2);
+
+    QTest::mouseMove(button, button->rect().center());
+    GuiTest::settle();
+    ASSERT_NE(m.GroupPush3D1[0].backColor(), rt::syscolor::ButtonFace) << "lit under the mouse";
+    QTest::mouseMove(window->menuBar(), inMenuBar);
+    GuiTest::settle();
+    EXPECT_EQ(m.GroupPush3D1[0].backColor(), rt::syscolor::ButtonFace);
+
+    QTest::mouseMove(tab, tab->rect().center());
+    GuiTest::settle();
+    ASSERT_TRUE(m.Shape1[1].visible()) << "the hover frame is round the tab";
+    QTest::mouseMove(window->menuBar(), inMenuBar);
+    GuiTest::settle();
+    EXPECT_FALSE(m.Shape1[1].visible());
     m.hide();
     GuiTest::settle();
 }
