@@ -16,7 +16,6 @@ namespace {
 
 constexpr int16_t kPlacement = 1;
 constexpr int16_t kHide = 101;
-const std::string kBreak2 = "\r\r";
 
 bool teamWindowArchiving() {
     // Read only when the team window is open: touching it would load it and empty the roster.

@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int16_t kPlacement = 1;
-const std::string kBreak2 = "\r\r";
 
 bool endsInTm(const std::string& name) { return rt::ucase(rt::right(name, 2)) == "TM"; }
 

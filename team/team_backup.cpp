@@ -31,7 +31,6 @@ namespace {
 constexpr const char* kApp = "KVLR6";
 constexpr const char* kSection = "Defaults";
 constexpr int16_t kCopyPlacement = 1;
-const std::string kBreak2 = "\r\r";
 
 // The copy was cancelled or failed: no completion, straight to the finishing steps.
 struct CopyStopped {};

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int16_t kPlacement = 1;
-const std::string kBreak2 = "\r\r";
 
 void endDelete() {
     ShowProgress(101, kPlacement, "");

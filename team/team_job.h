@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <string>
 
+// The blank line between the paragraphs of the jobs' messages.
+inline const std::string kBreak2 = "\r\r";
+
 inline constexpr int kBusyPointer = 11;
 inline constexpr int kNormalPointer = 0;
 

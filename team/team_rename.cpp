@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int16_t kPlacement = 1;
-const std::string kBreak2 = "\r\r";
 void endRename() {
     setMousePointer(kNormalPointer);
     ShowProgress(101, kPlacement, "");

@@ -2,6 +2,7 @@
 #include "platform/testkit/golden.h"
 #include "shell/mainmenu.h"
 #include "team/frmteamsopen.h"
+#include "team/team_backup.h"
 #include "team_fixture.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +89,19 @@ TEST_F(TeamTest, AnUnchangedTeamClosesWithoutAsking) {
     expectNoMoreMessages();
     EXPECT_FALSE(frmTeamsOpen.isLoaded());
     EXPECT_TRUE(Mainmenu->menuOpenFile.enabled());
+}
+
+TEST_F(TeamTest, ARestoreLeavesATeamKeptOpenAlone) {
+    openLions();
+    Mainmenu->show();
+    frmTeamsOpen->txtTeam.setText("Tigers");
+    driver().answerMsgBox(forms::vbCancel);
+    BackupTeam(kRestoreMode);
+    expectMessage("OK To Save Changes To Lions.tm", forms::vbYesNoCancel);
+    expectNoMoreMessages();
+    EXPECT_TRUE(driver().dialogs().empty()) << "no backup was asked for";
+    EXPECT_TRUE(frmTeamsOpen.isLoaded());
+    EXPECT_EQ(frmTeamsOpen->txtTeam.text(), "Tigers");
 }
 
 }  // namespace
