@@ -26,16 +26,9 @@ void correctRawLine(Call& c) {
 enum class UserStatRole { None, Games, Starts, High };
 
 UserStatRole userStatRole(std::string_view description) {
-    // The upper-cased letters here are ASCII, at most two bytes each before upper-casing.
+    // No description longer than 12 bytes can upper-case to one of the three words.
     if (description.size() < 4 || description.size() > 12) return UserStatRole::None;
-    std::string upper;
-    for (unsigned char ch : description) {
-        if (ch >= 0x80) {
-            upper = rt::ucase(description);
-            break;
-        }
-        upper += static_cast<char>(ch >= 'a' && ch <= 'z' ? ch - 'a' + 'A' : ch);
-    }
+    const std::string upper = rt::ucase(description);
     if (upper == "GAMES") return UserStatRole::Games;
     if (upper == "STARTS") return UserStatRole::Starts;
     if (upper == "HIGH") return UserStatRole::High;
