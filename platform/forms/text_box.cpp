@@ -1,8 +1,10 @@
 #include "platform/forms/text_box.h"
 
 #include "platform/forms/ui_driver.h"
-#include "platform/forms/utf8.h"
 #include "platform/forms/validate.h"
+#include "platform/rt/utf8.h"
+
+#include <algorithm>
 
 namespace forms {
 
@@ -12,6 +14,7 @@ TextBox::TextBox(Form* form, std::string name) : Control(form, std::move(name)) 
 }
 
 void TextBox::setText(std::string text) {
+    text = fitted(std::move(text), 0);
     if (text == edit_.text) return;
     edit_.text = std::move(text);
     edit_.selStart = 0;
@@ -29,7 +32,16 @@ void TextBox::setSelLength(int len) {
     changed("SelLength");
 }
 
-void TextBox::setSelText(const std::string& text) { replace(edit_.selStart, edit_.selLength, text); }
+void TextBox::setSelText(const std::string& text) {
+    replace(edit_.selStart, edit_.selLength, fitted(text, edit_.length() - edit_.selLength));
+}
+
+std::string TextBox::fitted(std::string insert, int kept) const {
+    if (maxLength_ <= 0) return insert;
+    const int room = std::max(maxLength_ - kept, 0);
+    insert.resize(rt::utf8::offsetOf(insert, static_cast<std::size_t>(room)));
+    return insert;
+}
 
 void TextBox::replace(int from, int count, const std::string& insert) {
     if (edit_.replace(from, count, insert)) textEdited();
@@ -55,7 +67,7 @@ void TextBox::setMaxLength(int len) {
 }
 
 void TextBox::setPasswordChar(std::string ch) {
-    if (utf8::length(ch) > 1) rt::raise(rt::ErrInvalidPropertyValue);
+    if (rt::utf8::length(ch) > 1) rt::raise(rt::ErrInvalidPropertyValue);
     assign(passwordChar_, std::move(ch), "PasswordChar");
 }
 
@@ -101,16 +113,10 @@ void TextBox::charAction(int keyAscii) {
     else if (keyAscii == vbKeyReturn)
         insert = multiLine_ ? "\r\n" : "";
     else if (keyAscii >= 32)
-        insert = utf8::encode(static_cast<char32_t>(keyAscii));
+        insert = rt::utf8::encode(static_cast<char32_t>(keyAscii));
+    // The user cannot type past MaxLength; a paste is cut to fit.
+    insert = fitted(std::move(insert), edit_.length() - edit_.selLength);
     if (insert.empty()) return;
-    if (maxLength_ > 0) {
-        // The user cannot type past MaxLength; a paste is cut to fit.
-        int room = maxLength_ - (edit_.length() - edit_.selLength);
-        if (room <= 0) return;
-        std::u32string chars = utf8::decode(insert);
-        if (static_cast<int>(chars.size()) > room)
-            insert = utf8::encode(std::u32string_view(chars).substr(0, room));
-    }
     replace(edit_.selStart, edit_.selLength, insert);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // TextBox: Text writes run Change (only on a real change); SelStart/SelLength count characters.
-// Typing respects Locked and MaxLength; writes from code do not (as the original).
+// Typing respects Locked; MaxLength cuts what is typed, pasted or written from code (Text, SelText),
+// as the original's edit control does.
 #include "platform/forms/control.h"
 #include "platform/forms/text_edit.h"
 
@@ -47,6 +48,8 @@ protected:
 private:
     // An edit of the text (typing or SelText): the caret goes after the insertion.
     void replace(int from, int count, const std::string& insert);
+    // insert cut to the room MaxLength leaves beside `kept` characters.
+    std::string fitted(std::string insert, int kept) const;
     void textEdited();
     void copySelection();
 

@@ -145,16 +145,43 @@ TEST_F(UserInput, DefaultIsOnePerWindow) {
     EXPECT_EQ(eventLog(), (Log{"cmdCancel_Click"}));
 }
 
-TEST_F(UserInput, LockedAndMaxLengthLimitTypingButNotCode) {
-    frm->txtName.setText("");
-    frm->txtName.setMaxLength(3);
-    frm->txtName.userType("abcdef");
-    EXPECT_EQ(frm->txtName.text(), "abc");
-    frm->txtName.setText("longer than three");
-    EXPECT_EQ(frm->txtName.text(), "longer than three");
+// MaxLength cuts text however it arrives, counted in characters; 0 sets no limit.
+TEST_F(UserInput, MaxLengthCutsTypedTextAndTextSetFromCode) {
+    struct Row {
+        const char* name;
+        int maxLength;
+        std::function<void(forms::TextBox&)> write;
+        std::string want;
+    };
+    const Row rows[] = {
+        {"typed", 3, [](forms::TextBox& t) { t.userType("abcdef"); }, "abc"},
+        {"Text from code", 5, [](forms::TextBox& t) { t.setText("Longer than five"); }, "Longe"},
+        {"Text by name", 5, [](forms::TextBox& t) { t.setProperty("Text", "Longer than five"); }, "Longe"},
+        {"characters, not bytes", 5, [](forms::TextBox& t) { t.setText("Renée Dubois"); }, "Renée"},
+        {"SelText fills the room left", 5,
+         [](forms::TextBox& t) {
+             t.setText("ab");
+             t.setSelStart(1);
+             t.setSelText("XYZW");
+         },
+         "aXYZb"},
+        {"no limit", 0, [](forms::TextBox& t) { t.setText("Longer than five"); }, "Longer than five"},
+    };
+    for (const Row& row : rows) {
+        frm->txtName.setMaxLength(0);
+        frm->txtName.setText("");
+        frm->txtName.setMaxLength(row.maxLength);
+        row.write(frm->txtName);
+        EXPECT_EQ(frm->txtName.text(), row.want) << row.name;
+    }
+}
+
+TEST_F(UserInput, LockedStopsTypingButNotCode) {
     frm->txtName.setLocked(true);
+    frm->txtName.setText("Lions");
+    frm->txtName.userType("x");
     frm->txtName.userKey(forms::vbKeyBack);
-    EXPECT_EQ(frm->txtName.text(), "longer than three");
+    EXPECT_EQ(frm->txtName.text(), "Lions");
 }
 
 // Ctrl+A selects the whole text, in a locked box too (its text can still be copied); KeyPress sees
