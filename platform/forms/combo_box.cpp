@@ -1,9 +1,9 @@
 #include "platform/forms/combo_box.h"
 
 #include "platform/forms/ui_driver.h"
-#include "platform/forms/utf8.h"
 #include "platform/forms/validate.h"
 #include "platform/rt/error.h"
+#include "platform/rt/utf8.h"
 
 namespace forms {
 
@@ -107,7 +107,7 @@ void ComboBox::charAction(int keyAscii) {
     } else if (keyAscii == CtrlV) {
         replace(edit_.selStart, edit_.selLength, driver().clipboardText());
     } else if (keyAscii >= 32) {
-        replace(edit_.selStart, edit_.selLength, utf8::encode(static_cast<char32_t>(keyAscii)));
+        replace(edit_.selStart, edit_.selLength, rt::utf8::encode(static_cast<char32_t>(keyAscii)));
     }
 }
 

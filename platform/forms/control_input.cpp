@@ -1,7 +1,7 @@
 // User gestures on controls: the one place where the order of mouse and key events lives.
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
-#include "platform/forms/utf8.h"
+#include "platform/rt/utf8.h"
 
 namespace forms {
 
@@ -116,7 +116,7 @@ bool Control::userType(std::string_view text) {
     if (!acceptsUser()) return false;
     detail::EntryScope scope(true);
     if (canFocus() && form_ && !hasFocus()) form_->setActiveControl(this);
-    std::u32string chars = utf8::decode(text);
+    std::u32string chars = rt::utf8::decode(text);
     for (std::size_t i = 0; i < chars.size(); ++i) {
         if (chars[i] == U'\n' && i > 0 && chars[i - 1] == U'\r') continue;
         // Each key goes where the focus is now: a handler may have moved it.

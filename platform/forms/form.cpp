@@ -86,8 +86,8 @@ std::vector<Control*> Form::controls() const {
 
 Control* Form::findControl(std::string_view name, int index) const {
     for (const Slot& s : slots_) {
-        if (s.control && index < 0 && equalsNoCase(s.control->name(), name)) return s.control;
-        if (s.array && equalsNoCase(s.array->name(), name)) return index < 0 ? nullptr : s.array->find(index);
+        if (s.control && index < 0 && rt::sameText(s.control->name(), name)) return s.control;
+        if (s.array && rt::sameText(s.array->name(), name)) return index < 0 ? nullptr : s.array->find(index);
     }
     return nullptr;
 }
@@ -100,7 +100,7 @@ Control& Form::control(std::string_view name, int index) const {
 
 ControlArrayBase* Form::findArray(std::string_view name) const {
     for (const Slot& s : slots_)
-        if (s.array && equalsNoCase(s.array->name(), name)) return s.array;
+        if (s.array && rt::sameText(s.array->name(), name)) return s.array;
     return nullptr;
 }
 

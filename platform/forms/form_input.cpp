@@ -2,7 +2,7 @@
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
 #include "platform/forms/form_internal.h"
-#include "platform/forms/utf8.h"
+#include "platform/rt/utf8.h"
 
 namespace forms {
 
@@ -123,12 +123,12 @@ bool Form::userType(std::string_view text) {
     if (!acceptsUser()) return false;
     detail::EntryScope scope(true);
     if (activeControl_) return activeControl_->userType(text);
-    std::u32string chars = utf8::decode(text);
+    std::u32string chars = rt::utf8::decode(text);
     for (std::size_t i = 0; i < chars.size() && acceptsUser(); ++i) {
         char32_t ch = chars[i];
         if (ch == U'\n' && i > 0 && chars[i - 1] == U'\r') continue;
         if (activeControl_) {
-            activeControl_->userType(utf8::encode(std::u32string_view(chars).substr(i)));
+            activeControl_->userType(rt::utf8::encode(std::u32string_view(chars).substr(i)));
             return true;
         }
         KeyStroke stroke = keyStrokeFor(ch);

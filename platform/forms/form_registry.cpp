@@ -100,13 +100,13 @@ std::vector<Form*> loadedForms() {
 
 Form* findLoadedForm(std::string_view name) {
     for (const auto& f : reg().loaded)
-        if (equalsNoCase(f->name(), name)) return f.get();
+        if (rt::sameText(f->name(), name)) return f.get();
     return nullptr;
 }
 
 FormRefBase* findFormRef(std::string_view name) {
     for (FormRefBase* r : reg().refs)
-        if (equalsNoCase(r->name(), name)) return r;
+        if (rt::sameText(r->name(), name)) return r;
     return nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/rt/error.h"
+#include "platform/rt/text.h"
 
 #include <cctype>
 
@@ -22,8 +23,8 @@ constexpr NamedKey namedKeys[] = {
 
 int keyNamed(std::string_view name) {
     if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0])))
-        return std::toupper(static_cast<unsigned char>(name[0]));
-    if (name.size() >= 2 && (name[0] == 'F' || name[0] == 'f')) {
+        return static_cast<int>(rt::ucaseChar(static_cast<unsigned char>(name[0])));
+    if (name.size() >= 2 && rt::sameText(name.substr(0, 1), "F")) {
         int n = 0;
         for (char c : name.substr(1)) {
             if (!std::isdigit(static_cast<unsigned char>(c))) return 0;
@@ -32,7 +33,7 @@ int keyNamed(std::string_view name) {
         return n >= 1 && n <= 16 ? vbKeyF1 + n - 1 : 0;
     }
     for (const NamedKey& k : namedKeys)
-        if (equalsNoCase(k.name, name)) return k.code;
+        if (rt::sameText(k.name, name)) return k.code;
     return 0;
 }
 }  // namespace
@@ -50,11 +51,11 @@ void Menu::setShortcut(std::string text) {
         auto plus = rest.find('+', 1);  // "Ctrl++" names the plus key
         std::string_view part = rest.substr(0, plus);
         rest = plus == std::string_view::npos ? std::string_view() : rest.substr(plus + 1);
-        if (equalsNoCase(part, "Ctrl"))
+        if (rt::sameText(part, "Ctrl"))
             shift |= vbCtrlMask;
-        else if (equalsNoCase(part, "Shift"))
+        else if (rt::sameText(part, "Shift"))
             shift |= vbShiftMask;
-        else if (equalsNoCase(part, "Alt"))
+        else if (rt::sameText(part, "Alt"))
             shift |= vbAltMask;
         else if (!rest.empty() || (key = keyNamed(part)) == 0)
             rt::raise(rt::ErrInvalidPropertyValue);

@@ -4,6 +4,7 @@
 // read "True"/"False", whole numbers plainly. An unknown name raises 438, a read-only one 383,
 // a text that is not a number where one is needed 13.
 #include "platform/rt/color.h"
+#include "platform/rt/text.h"
 
 #include <cstdint>
 #include <functional>
@@ -53,8 +54,6 @@ struct PropertyName {
 };
 PropertyName parsePropertyName(std::string_view text);
 
-bool equalsNoCase(std::string_view a, std::string_view b);
-
 template <class Base>
 class PropertyTable {
 public:
@@ -74,7 +73,7 @@ public:
     const Row* find(std::string_view name) const {
         for (const PropertyTable* t = this; t; t = t->parent_)
             for (const Row& r : t->rows_)
-                if (equalsNoCase(r.name, name)) return &r;
+                if (rt::sameText(r.name, name)) return &r;
         return nullptr;
     }
     std::vector<std::string_view> names() const {

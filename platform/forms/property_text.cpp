@@ -39,14 +39,6 @@ std::int64_t parseWhole(std::string_view text) {
 }
 }  // namespace
 
-bool equalsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 std::string toPropertyText(const std::string& value) { return value; }
 std::string toPropertyText(bool value) { return value ? "True" : "False"; }
 std::string toPropertyText(int value) { return std::to_string(value); }
@@ -68,8 +60,8 @@ std::string fromPropertyText<std::string>(std::string_view text) {
 template <>
 bool fromPropertyText<bool>(std::string_view text) {
     std::string_view t = trimmed(text);
-    if (equalsNoCase(t, "True")) return true;
-    if (equalsNoCase(t, "False")) return false;
+    if (rt::sameText(t, "True")) return true;
+    if (rt::sameText(t, "False")) return false;
     return fromPropertyText<double>(t) != 0;
 }
 

@@ -1,18 +1,25 @@
 #include "platform/forms/text_edit.h"
 
 #include "platform/forms/keys.h"
-#include "platform/forms/utf8.h"
 #include "platform/rt/error.h"
+#include "platform/rt/utf8.h"
 
 #include <algorithm>
 
 namespace forms::detail {
 
-int TextEdit::length() const { return utf8::length(text); }
+namespace {
+// Byte offset of character number chars (clamped to the end).
+std::size_t charOffset(std::string_view text, int chars) {
+    return rt::utf8::offsetOf(text, static_cast<std::size_t>(std::max(chars, 0)));
+}
+}  // namespace
+
+int TextEdit::length() const { return static_cast<int>(rt::utf8::length(text)); }
 
 std::string TextEdit::selText() const {
-    std::size_t from = utf8::offset(text, selStart);
-    std::size_t to = utf8::offset(text, selStart + selLength);
+    std::size_t from = charOffset(text, selStart);
+    std::size_t to = charOffset(text, selStart + selLength);
     return text.substr(from, to - from);
 }
 
@@ -28,10 +35,10 @@ void TextEdit::setSelLength(int len) {
 }
 
 bool TextEdit::replace(int from, int count, const std::string& insert) {
-    std::size_t a = utf8::offset(text, from);
-    std::size_t b = utf8::offset(text, from + count);
+    std::size_t a = charOffset(text, from);
+    std::size_t b = charOffset(text, from + count);
     std::string next = text.substr(0, a) + insert + text.substr(b);
-    selStart = from + utf8::length(insert);
+    selStart = from + static_cast<int>(rt::utf8::length(insert));
     selLength = 0;
     if (next == text) return false;
     text = std::move(next);

@@ -4,7 +4,6 @@
 #include "platform/forms/combo_box.h"
 #include "platform/forms/file_controls.h"
 #include "platform/forms/list_box.h"
-#include "platform/forms/utf8.h"
 #include "platform/qtview/form_view.h"
 #include "platform/qtview/mapping.h"
 #include "platform/qtview/view.h"

@@ -3,12 +3,12 @@
 // caret placing and selecting is Qt's, and it is written back into SelStart and SelLength.
 #include "platform/forms/label.h"
 #include "platform/forms/text_box.h"
-#include "platform/forms/utf8.h"
 #include "platform/qtview/form_view.h"
 #include "platform/qtview/mapping.h"
 #include "platform/qtview/view.h"
 #include "platform/qtview/views.h"
 #include "platform/qtview/widgets.h"
+#include "platform/rt/utf8.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -23,7 +23,7 @@ namespace {
 // Walks the text, calling step(modelWidth, qtWidth) per shown character until it returns false.
 template <class Step>
 void walk(const std::string& text, bool multiLine, Step&& step) {
-    std::u32string chars = forms::utf8::decode(text);
+    std::u32string chars = rt::utf8::decode(text);
     for (std::size_t i = 0; i < chars.size(); ++i) {
         int model = 1;
         int qt = chars[i] > 0xFFFF ? 2 : 1;

@@ -4,6 +4,7 @@
 #include "platform/forms/form_ref.h"
 #include "platform/qtview/control_view.h"
 #include "platform/qtview/form_view.h"
+#include "platform/rt/text.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -81,7 +82,7 @@ QWidget* View::widget(const forms::Control& control) const {
 }
 
 bool View::isFrame(const forms::Form& form) const {
-    return form.isMdiForm() || (!frameName().empty() && forms::equalsNoCase(form.name(), frameName()));
+    return form.isMdiForm() || (!frameName().empty() && rt::sameText(form.name(), frameName()));
 }
 
 // ---- model notifications ----

@@ -1,5 +1,6 @@
 // Format's date and time patterns, with the original's English (United States) settings.
 #include "platform/rt/dates.h"
+#include "platform/rt/text.h"
 
 #include <algorithm>
 #include <ostream>
@@ -35,14 +36,8 @@ struct Token {
     std::string pm;
 };
 
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 bool startsWithNoCase(std::string_view s, std::string_view prefix) {
-    if (s.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (lower(s[i]) != lower(prefix[i])) return false;
-    }
-    return true;
+    return sameText(s.substr(0, prefix.size()), prefix);
 }
 
 void addLiteral(std::vector<Token>& out, std::string_view text) {
@@ -55,6 +50,7 @@ void addLiteral(std::vector<Token>& out, std::string_view text) {
 
 std::vector<Token> tokenize(std::string_view p) {
     std::vector<Token> out;
+    const std::string folded = lcase(p);  // same byte length: indices carry over
     std::size_t i = 0;
     while (i < p.size()) {
         const char c = p[i];
@@ -86,9 +82,9 @@ std::vector<Token> tokenize(std::string_view p) {
             i += 4;
             continue;
         }
-        const char l = lower(c);
+        const char l = folded[i];
         std::size_t run = 1;
-        while (i + run < p.size() && lower(p[i + run]) == l)
+        while (i + run < p.size() && folded[i + run] == l)
             ++run;
         auto take = [&](Tok kind, std::size_t most) {
             const std::size_t w = std::min(run, most);

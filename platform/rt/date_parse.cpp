@@ -3,6 +3,7 @@
 #include "platform/rt/clock.h"
 #include "platform/rt/dates.h"
 #include "platform/rt/error.h"
+#include "platform/rt/text.h"
 
 #include <optional>
 #include <string>
@@ -22,7 +23,6 @@ struct Part {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 [[noreturn]] void notADate() { raise(ErrTypeMismatch); }
 
@@ -39,10 +39,10 @@ std::vector<Part> split(std::string_view text) {
             }
             out.push_back(p);
         } else if (isLetter(c)) {
-            Part p{Part::Word, 0, 0, {}, 0};
-            for (; i < text.size() && isLetter(text[i]); ++i)
-                p.word += upper(text[i]);
-            out.push_back(p);
+            const std::size_t start = i;
+            while (i < text.size() && isLetter(text[i]))
+                ++i;
+            out.push_back({Part::Word, 0, 0, ucase(text.substr(start, i - start)), 0});
         } else if (c == ' ' || c == '\t') {
             ++i;  // blanks only end a number or word
         } else if (c == '/' || c == '-' || c == '.' || c == ',' || c == ':') {
@@ -61,10 +61,7 @@ int findName(const std::string& word, bool months) {
     for (int i = 1; i <= count; ++i) {
         const std::string name = months ? monthName(i) : weekdayName(i);
         if (word.size() < 3 || word.size() > name.size()) continue;
-        bool same = true;
-        for (std::size_t k = 0; k < word.size(); ++k)
-            same = same && upper(name[k]) == word[k];
-        if (same) return i;
+        if (sameText(name.substr(0, word.size()), word)) return i;
     }
     return 0;
 }

@@ -199,6 +199,12 @@ std::string trim(std::string_view text) {
     return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
+std::string_view trimBlanksAndTabs(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 char32_t lcaseChar(char32_t c) {
     if (c < 0x80) return c >= 'A' && c <= 'Z' ? c + 32 : c;
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
@@ -237,6 +243,11 @@ char32_t ucaseChar(char32_t c) {
 
 std::string ucase(std::string_view text) { return mapChars(text, ucaseChar); }
 std::string lcase(std::string_view text) { return mapChars(text, lcaseChar); }
+
+bool sameText(std::string_view a, std::string_view b) {
+    // The fold keeps byte lengths, so texts of different lengths never match.
+    return a.size() == b.size() && (a == b || lcase(a) == lcase(b));
+}
 
 std::string space(int count) {
     requireNonNegative(count);

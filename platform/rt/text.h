@@ -41,6 +41,9 @@ std::string field(std::string_view text, std::string_view separator, int n);
 std::string trim(std::string_view text);
 std::string ltrim(std::string_view text);
 std::string rtrim(std::string_view text);
+// Blanks and tabs off both ends, as the original skips them around a number; also how INI lines
+// and file name patterns are read.
+std::string_view trimBlanksAndTabs(std::string_view text);
 
 std::string ucase(std::string_view text);
 // lcaseChar is the one letter-case fold: Text compares, file names and settings names all use it.
@@ -48,6 +51,9 @@ std::string ucase(std::string_view text);
 std::string lcase(std::string_view text);
 char32_t ucaseChar(char32_t cp);
 char32_t lcaseChar(char32_t cp);
+// Equal under the Text compare: letter case folded by lcaseChar (names of controls, windows,
+// properties, keys and URL schemes all compare so).
+bool sameText(std::string_view a, std::string_view b);
 
 std::string space(int count);
 // `count` copies of a character; the text form takes its first character (empty raises 5).

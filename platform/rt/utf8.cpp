@@ -107,6 +107,22 @@ std::string encode(char32_t cp) {
     return out;
 }
 
+std::string encode(std::u32string_view chars) {
+    std::string out;
+    out.reserve(chars.size());
+    for (const char32_t cp : chars)
+        append(out, cp);
+    return out;
+}
+
+std::u32string decode(std::string_view s) {
+    std::u32string out;
+    out.reserve(s.size());
+    for (std::size_t pos = 0; pos < s.size();)
+        out.push_back(next(s, pos));
+    return out;
+}
+
 bool isValid(std::string_view s) {
     char32_t cp;
     for (std::size_t pos = 0; pos < s.size();) {

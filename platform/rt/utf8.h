@@ -21,6 +21,9 @@ std::size_t offsetOf(std::string_view s, std::size_t chars);
 
 void append(std::string& out, char32_t cp);
 std::string encode(char32_t cp);
+std::string encode(std::u32string_view chars);
+// Every character of the text, as next() reads them.
+std::u32string decode(std::string_view s);
 
 bool isValid(std::string_view s);
 

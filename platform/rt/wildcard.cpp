@@ -61,21 +61,13 @@ bool matchPattern(const std::u32string& name, std::u32string pat) {
     return false;
 }
 
-std::string_view trimBlanks(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-        s.remove_suffix(1);
-    return s;
-}
-
 }  // namespace
 
 bool wildcardMatch(std::string_view name, std::string_view pattern) {
     const std::u32string folded = foldedCodePoints(name);
     while (true) {
         const std::size_t semi = pattern.find(';');
-        const std::string_view one = trimBlanks(pattern.substr(0, semi));
+        const std::string_view one = trimBlanksAndTabs(pattern.substr(0, semi));
         if (!one.empty() && matchPattern(folded, foldedCodePoints(one))) return true;
         if (semi == std::string_view::npos) return false;
         pattern.remove_prefix(semi + 1);

@@ -1,22 +1,12 @@
 #include "platform/sys/ini_document.h"
 
-#include <algorithm>
-
 #include "platform/rt/text.h"
+
+#include <algorithm>
 
 namespace sys {
 
 namespace {
-
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view trimBlanks(std::string_view s) {
-    while (!s.empty() && isBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
 
 // Names also escape '=' (it ends the key) and are quoted when they could read as a comment or header.
 std::string encode(std::string_view text, bool isName) {
@@ -58,7 +48,7 @@ int hexDigit(char c) {
 }
 
 std::string decode(std::string_view raw) {
-    raw = trimBlanks(raw);
+    raw = rt::trimBlanksAndTabs(raw);
     if (raw.size() >= 2 && raw.front() == '"' && raw.back() == '"') raw = raw.substr(1, raw.size() - 2);
     std::string out;
     out.reserve(raw.size());
@@ -115,7 +105,7 @@ IniDocument IniDocument::parse(std::string_view text) {
         const size_t eol = text.find('\n');
         std::string_view line = text.substr(0, eol);
         text.remove_prefix(eol == std::string_view::npos ? text.size() : eol + 1);
-        line = trimBlanks(line.substr(0, line.size() - (line.ends_with('\r') ? 1 : 0)));
+        line = rt::trimBlanksAndTabs(line.substr(0, line.size() - (line.ends_with('\r') ? 1 : 0)));
         if (line.empty() || line.front() == ';' || line.front() == '#') continue;
         if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
             current = &doc.sectionFor(decode(line.substr(1, line.size() - 2)));

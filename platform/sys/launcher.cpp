@@ -1,11 +1,11 @@
 #include "platform/sys/launcher.h"
 
 #include "platform/rt/error.h"
+#include "platform/rt/text.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
 #include <algorithm>
-#include <cctype>
 #include <csignal>
 #include <mutex>
 #include <set>
@@ -96,9 +96,7 @@ bool endProcess(int pid) {
 }
 
 bool isWebAddress(const std::string& address) {
-    std::string lower(address);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+    const std::string lower = rt::lcase(address);  // same byte length, so offsets carry over
     size_t hostStart = 0;
     if (lower.rfind("http://", 0) == 0)
         hostStart = 7;

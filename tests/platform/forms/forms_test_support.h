@@ -6,6 +6,7 @@
 #include "platform/forms/timer.h"
 #include "platform/forms/ui_driver.h"
 #include "platform/rt/error.h"
+#include "platform/testkit/errors.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 #include <vector>
 
 namespace formstest {
+
+using testkit::errorOf;
 
 class FakeDriver : public forms::UiDriver {
 public:
@@ -67,16 +70,5 @@ protected:
 
     FakeDriver driver;
 };
-
-// Runs f and returns the error number it raised (0 when it ran through).
-template <class F>
-int errorOf(F&& f) {
-    try {
-        f();
-    } catch (const rt::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 }  // namespace formstest

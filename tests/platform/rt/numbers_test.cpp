@@ -1,5 +1,6 @@
 #include "platform/rt/numbers.h"
 #include "platform/rt/error.h"
+#include "platform/testkit/errors.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +13,7 @@
 
 namespace {
 
-int errorOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const rt::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testkit::errorOf;
 
 TEST(Val, ReadsTheLeadingNumber) {
     struct Case {

@@ -1,6 +1,7 @@
 #include "platform/rt/text.h"
 #include "platform/rt/error.h"
 #include "platform/rt/utf8.h"
+#include "platform/testkit/errors.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 #include <vector>
 
 namespace {
+
+using testkit::errorOf;
 
 using rt::Compare;
 
@@ -25,15 +28,6 @@ void expectAll(const std::vector<TextCase>& cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.call(), c.expected);
     }
-}
-
-int errorOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const rt::Error& e) {
-        return e.number();
-    }
-    return 0;
 }
 
 TEST(Text, CutsCountCharactersNotBytes) {
