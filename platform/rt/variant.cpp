@@ -2,7 +2,12 @@
 
 #include "platform/rt/error.h"
 #include "platform/rt/numbers.h"
+#include "platform/rt/text.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <ostream>
 
@@ -18,10 +23,7 @@ bool oneOf(char c, std::string_view set) { return set.find(c) != std::string_vie
 // a "$" before or after it, or in parentheses for a negative. Nothing when the text is no number;
 // a number beyond a Double raises 6.
 std::optional<double> numericValue(std::string_view text) {
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
+    text = trimBlanksAndTabs(text);
     std::string_view core = text;
     bool negative = false;
     if (!text.empty() && text.front() != '&') {
@@ -78,7 +80,7 @@ std::weak_ordering order(const T& a, const T& b) {
 
 double Variant::toNumber() const {
     if (isEmpty()) return 0;
-    if (isNumber()) return std::get<double>(value_);
+    if (const Number* n = std::get_if<Number>(&value_)) return n->value;
     const auto v = numericValue(std::get<std::string>(value_));
     if (!v) raise(ErrTypeMismatch);
     return *v;
@@ -86,7 +88,9 @@ double Variant::toNumber() const {
 
 std::string Variant::toText() const {
     if (isEmpty()) return {};
-    if (isNumber()) return cstr(std::get<double>(value_));
+    if (const Number* n = std::get_if<Number>(&value_)) {
+        return n->kind == Kind::Single ? cstr(static_cast<float>(n->value)) : cstr(n->value);
+    }
     return std::get<std::string>(value_);
 }
 
@@ -106,25 +110,77 @@ std::weak_ordering Variant::compareText(std::string_view other) const {
     return order(std::string_view(toText()), other);
 }
 
+Variant::Kind Variant::kind() const {
+    if (const Number* n = std::get_if<Number>(&value_)) return n->kind;
+    return Kind::Integer;
+}
+
+Variant Variant::ofKind(double value, Kind kind) {
+    switch (kind) {
+        case Kind::Integer:
+            if (value >= INT16_MIN && value <= INT16_MAX) return Variant(Number{value, kind});
+            [[fallthrough]];
+        case Kind::Long:
+            if (value >= INT32_MIN && value <= INT32_MAX) return Variant(Number{value, Kind::Long});
+            break;
+        case Kind::Single:
+            if (std::fabs(value) <= std::numeric_limits<float>::max()) return static_cast<float>(value);
+            break;
+        case Kind::Double: break;
+    }
+    return Variant(Number{value, Kind::Double});
+}
+
+namespace {
+
+// The kind an operand brings to arithmetic: Empty is an Integer 0, text is read as a Double.
+Variant::Kind operandKind(const Variant& v) { return v.isText() ? Variant::Kind::Double : v.kind(); }
+
+// Addition, subtraction and multiplication give the wider kind, except that a Long and a Single
+// give a Double, since neither holds the other.
+Variant::Kind sumKind(Variant::Kind a, Variant::Kind b) {
+    using K = Variant::Kind;
+    if ((a == K::Long && b == K::Single) || (a == K::Single && b == K::Long)) return K::Double;
+    return std::max(a, b);
+}
+
+// Division gives a Single when both are Integers or Singles, else a Double.
+Variant::Kind quotientKind(Variant::Kind a, Variant::Kind b) {
+    using K = Variant::Kind;
+    const auto narrow = [](K k) { return k == K::Integer || k == K::Single; };
+    return narrow(a) && narrow(b) ? K::Single : K::Double;
+}
+
+}  // namespace
+
+Variant Variant::arithmetic(const Variant& a, const Variant& b, char op) {
+    const double x = a.toNumber();
+    const double y = b.toNumber();
+    const Kind ka = operandKind(a), kb = operandKind(b);
+    switch (op) {
+        case '+': return ofKind(x + y, sumKind(ka, kb));
+        case '-': return ofKind(x - y, sumKind(ka, kb));
+        case '*': return ofKind(x * y, sumKind(ka, kb));
+        default:
+            // The original reports 0/0 as an overflow and any other division by zero as such.
+            if (y == 0) raise(x == 0 ? ErrOverflow : ErrDivisionByZero);
+            return ofKind(x / y, quotientKind(ka, kb));
+    }
+}
+
 Variant operator+(const Variant& a, const Variant& b) {
-    if (a.isEmpty() && b.isEmpty()) return 0;
+    if (a.isEmpty() && b.isEmpty()) return Variant(std::int16_t{0});
     if (a.isEmpty()) return b;
     if (b.isEmpty()) return a;
     if (a.isText() && b.isText()) return std::get<std::string>(a.value_) + std::get<std::string>(b.value_);
-    return a.toNumber() + b.toNumber();
+    return Variant::arithmetic(a, b, '+');
 }
 
-Variant operator-(const Variant& a, const Variant& b) { return a.toNumber() - b.toNumber(); }
+Variant operator-(const Variant& a, const Variant& b) { return Variant::arithmetic(a, b, '-'); }
 
-Variant operator*(const Variant& a, const Variant& b) { return a.toNumber() * b.toNumber(); }
+Variant operator*(const Variant& a, const Variant& b) { return Variant::arithmetic(a, b, '*'); }
 
-Variant operator/(const Variant& a, const Variant& b) {
-    const double divisor = b.toNumber();
-    const double dividend = a.toNumber();
-    // The original reports 0/0 as an overflow and any other division by zero as such.
-    if (divisor == 0) raise(dividend == 0 ? ErrOverflow : ErrDivisionByZero);
-    return dividend / divisor;
-}
+Variant operator/(const Variant& a, const Variant& b) { return Variant::arithmetic(a, b, '/'); }
 
 bool isNumeric(std::string_view text) {
     try {

@@ -1,22 +1,16 @@
 #include "platform/rt/variant.h"
 #include "platform/rt/error.h"
+#include "platform/testkit/errors.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace {
 
-template <class F>
-int errorOf(F&& f) {
-    try {
-        f();
-    } catch (const rt::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testkit::errorOf;
 
 int sign(std::weak_ordering o) { return o < 0 ? -1 : (o > 0 ? 1 : 0); }
 
@@ -46,6 +40,40 @@ TEST(Variant, EmptyIsZeroInArithmeticAndNothingAsText) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         EXPECT_EQ(testing::PrintToString(r.got), r.want);
+    }
+}
+
+// A number keeps the original's kind through arithmetic; the texts are what the original prints
+// for each kind (7 digits for a Single, 15 for a Double).
+TEST(Variant, ASingleStaysASingle) {
+    using Kind = rt::Variant::Kind;
+    const std::int16_t one = 1, three = 3, most = 32767;
+    struct Row {
+        const char* name;
+        rt::Variant got;
+        std::string text;
+        Kind kind;
+    };
+    const std::vector<Row> rows = {
+        {"Single .1", rt::Variant(0.1f), ".1", Kind::Single},
+        {"Single 23.72", rt::Variant(23.72f), "23.72", Kind::Single},
+        {"Single + Single", rt::Variant(0.1f) + rt::Variant(0.2f), ".3", Kind::Single},
+        {"Single - Single", rt::Variant(23.72f) - rt::Variant(0.72f), "23", Kind::Single},
+        {"Single * Integer", rt::Variant(23.72f) * rt::Variant(three), "71.16", Kind::Single},
+        {"Single / Single", rt::Variant(1.0f) / rt::Variant(3.0f), ".3333333", Kind::Single},
+        {"Single + Empty", rt::Variant(0.1f) + rt::Variant(), ".1", Kind::Single},
+        {"Integer / Integer", rt::Variant(one) / rt::Variant(three), ".3333333", Kind::Single},
+        {"Single + Long is a Double", rt::Variant(0.1f) + rt::Variant(1), "1.10000000149012", Kind::Double},
+        {"Single + Double", rt::Variant(0.1f) + rt::Variant(0.0), ".100000001490116", Kind::Double},
+        {"Single + numeric text", rt::Variant(0.1f) + rt::Variant("1"), "1.10000000149012", Kind::Double},
+        {"Long / Long", rt::Variant(1) / rt::Variant(3), ".333333333333333", Kind::Double},
+        {"Integer past its range", rt::Variant(most) + rt::Variant(one), "32768", Kind::Long},
+        {"Single past its range", rt::Variant(3e38f) * rt::Variant(three), "9.00000001649327E+38",
+         Kind::Double},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(r.got.toText(), r.text) << r.name;
+        EXPECT_EQ(r.got.kind(), r.kind) << r.name;
     }
 }
 
