@@ -92,14 +92,24 @@ std::int64_t serialDay(int year, int month, int day) {
     return days;
 }
 
+bool inRange(double linear) {
+    return std::isfinite(linear) && std::floor(linear) >= kFirstDay && std::floor(linear) <= kLastDay;
+}
+
 DateTime checked(double linear) {
-    if (std::floor(linear) < kFirstDay || std::floor(linear) > kLastDay) raise(ErrInvalidCall);
+    if (!inRange(linear)) raise(ErrInvalidCall);
     return DateTime(fromLinear(linear));
 }
 
 Civil civil(double serial) { return civilFromDays(split(serial).days + kEpoch); }
 
 }  // namespace
+
+// A number taken as a date, as CDate takes it: the original reports one outside its range as an
+// overflow.
+DateTime::DateTime(double serial) : serial_(serial) {
+    if (!inRange(toLinear(serial))) raise(ErrOverflow);
+}
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second)
     : serial_(checked(static_cast<double>(serialDay(year, month, day)) +

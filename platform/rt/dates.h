@@ -1,7 +1,8 @@
 #pragma once
 // Dates and times as the original's Date: days since 30 Dec 1899 with the time of day as the
 // fraction, so they compare and subtract as numbers. Building a date outside the years 100-9999
-// raises error 5; reading text that is no date raises error 13.
+// raises error 5, a serial outside them (1/1/100 to 12/31/9999) error 6; reading text that is no
+// date raises error 13.
 #include <compare>
 #include <iosfwd>
 #include <string>
@@ -12,7 +13,7 @@ namespace rt {
 class DateTime {
 public:
     constexpr DateTime() = default;
-    constexpr explicit DateTime(double serial) : serial_(serial) {}
+    explicit DateTime(double serial);
     // As DateSerial(year, month, day) + TimeSerial(hour, minute, second): parts out of range roll
     // over, years 0-99 read as 1930-2029.
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);

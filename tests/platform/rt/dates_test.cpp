@@ -1,23 +1,17 @@
 #include "platform/rt/dates.h"
 #include "platform/rt/clock.h"
 #include "platform/rt/error.h"
+#include "platform/testkit/errors.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
 namespace {
 
-template <class F>
-int errorOf(F&& f) {
-    try {
-        f();
-    } catch (const rt::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testkit::errorOf;
 
 struct Ymdhns {
     int y, m, d, h = 0, n = 0, s = 0;
@@ -100,6 +94,34 @@ TEST(DateTime, YearsOutsideTheRangeAreInvalid) {
     EXPECT_EQ(errorOf([] { rt::dateSerial(100, 1, 0); }), 5);
     EXPECT_EQ(errorOf([] { rt::DateTime(9999, 12, 31).addDays(1); }), 5);
     EXPECT_EQ(errorOf([] { rt::DateTime(9999, 12, 31).addMonths(1); }), 5);
+}
+
+TEST(DateTime, SerialsOutsideTheRangeOverflow) {
+    struct Row {
+        const char* name;
+        double serial;
+        int error;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const Row rows[] = {
+        {"1/1/100", -657434, 0},
+        {"1/1/100 9:36 PM", -657434.9, 0},
+        {"12/31/9999 11:59:58 PM", 2958465.99997, 0},
+        {"a day before 1/1/100", -657435, 6},
+        {"a day after 12/31/9999", 2958466, 6},
+        {"far future", 1e15, 6},
+        {"far past", -1e15, 6},
+        {"not a number", nan, 6},
+        {"infinite", inf, 6},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(errorOf([&] { (void)rt::DateTime(row.serial).year(); }), row.error) << row.name;
+    }
+    expectParts(rt::DateTime(-657434.9), {100, 1, 1, 21, 36, 0});
+    expectParts(rt::DateTime(2958465.99997), {9999, 12, 31, 23, 59, 57});
+    EXPECT_EQ(errorOf([] { rt::DateTime(2024, 3, 15).addDays(1e15); }), 5);
+    EXPECT_EQ(errorOf([&] { rt::DateTime(2024, 3, 15).addSeconds(nan); }), 5);
 }
 
 TEST(DateTime, AddingMonthsAndYearsKeepsTheDayWithinTheMonth) {
