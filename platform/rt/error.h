@@ -72,8 +72,10 @@ ErrState& Err();
 // std::exception counts as error 5.
 void recordCurrentError();
 
-// Continue-on-error: each call runs one step; a step that fails is skipped and Err() keeps why.
-// Returns whether the step ran to its end.
+// Continue-on-error: each call runs one step; a step that raises rt::Error is skipped and Err()
+// keeps why. Any other exception is a fault of the program, not a run-time error the original
+// would have skipped: it passes on to the event's error reporter. Returns whether the step ran
+// to its end.
 class ResumeNext {
 public:
     template <class F>
@@ -81,7 +83,7 @@ public:
         try {
             std::forward<F>(step)();
             return true;
-        } catch (const std::exception&) {
+        } catch (const Error&) {
             recordCurrentError();
             ++failures_;
             return false;
@@ -93,13 +95,13 @@ private:
     int failures_ = 0;
 };
 
-// The original's rule under continue-on-error: a condition whose evaluation fails takes the
-// given value (true in the original's If statements).
+// The original's rule under continue-on-error: a condition whose evaluation raises rt::Error takes
+// the given value (true in the original's If statements); other exceptions pass on, as above.
 template <class F>
 bool testOr(bool onError, F&& condition) {
     try {
         return static_cast<bool>(std::forward<F>(condition)());
-    } catch (const std::exception&) {
+    } catch (const Error&) {
         recordCurrentError();
         return onError;
     }

@@ -227,6 +227,24 @@ TEST_F(FormsTest, AHandlerErrorReachesTheReporterAndTheSetterReturns) {
     EXPECT_EQ(forms::lastReportedError()->number(), 5);
 }
 
+TEST_F(FormsTest, AFaultInsideContinueOnErrorCodeStillReachesTheReporter) {
+    forms::FormRef<FrmSample> frm;
+    FrmSample& f = *frm;
+    std::vector<std::string> reported;
+    forms::setErrorReporter([&](const rt::Error& e) { reported.push_back(e.description()); });
+    bool lastStepRan = false;
+    f.onOk = [&] {
+        rt::ResumeNext next;
+        next([] { rt::raise(rt::ErrFileNotFound); });
+        next([] { throw std::out_of_range("stat column 80"); });
+        lastStepRan = true;
+    };
+
+    f.cmdOk.setValue(true);
+    EXPECT_EQ(reported, (std::vector<std::string>{"stat column 80"})) << "the run-time error is skipped";
+    EXPECT_FALSE(lastStepRan);
+}
+
 TEST_F(FormsTest, WithoutADriverADialogFailsLoudly) {
     forms::setDriver(nullptr);
     EXPECT_EQ(errorOf([] { forms::msgBox("Saved"); }), 5);

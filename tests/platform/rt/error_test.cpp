@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <new>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -23,11 +26,43 @@ TEST(ResumeNext, SkipsTheFailingStepAndKeepsItsError) {
     EXPECT_EQ(rt::Err().description, "File not found");
 }
 
-TEST(ResumeNext, ForeignExceptionsCountAsInvalidCall) {
-    rt::Err().clear();
-    rt::ResumeNext next;
-    EXPECT_FALSE(next([] { throw std::out_of_range("index"); }));
-    EXPECT_EQ(rt::Err().number, 5);
+// Only the original's run-time errors are skipped; any other exception is a fault of the program
+// and must reach the error reporter, so it passes through untouched and Err() keeps what it had.
+TEST(ContinueOnError, ExceptionsThatAreNoRunTimeErrorPassThrough) {
+    struct Row {
+        const char* name;
+        std::function<void()> fault;
+    };
+    const Row rows[] = {
+        {"out of range", [] { throw std::out_of_range("index"); }},
+        {"logic error", [] { throw std::logic_error("broken invariant"); }},
+        {"bad alloc", [] { throw std::bad_alloc(); }},
+        {"not a std::exception", [] { throw 42; }},
+    };
+    for (const Row& row : rows) {
+        rt::Err().set(53, "File not found");
+        rt::ResumeNext next;
+        bool passed = false;
+        try {
+            next(row.fault);
+        } catch (...) {
+            passed = true;
+        }
+        EXPECT_TRUE(passed) << "ResumeNext skipped: " << row.name;
+        EXPECT_EQ(next.failures(), 0) << row.name;
+
+        passed = false;
+        try {
+            rt::testOr(true, [&] {
+                row.fault();
+                return false;
+            });
+        } catch (...) {
+            passed = true;
+        }
+        EXPECT_TRUE(passed) << "testOr took it as true: " << row.name;
+        EXPECT_EQ(rt::Err().number, 53) << row.name;
+    }
 }
 
 TEST(TestOr, AFailingConditionTakesTheGivenValue) {
