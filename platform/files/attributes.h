@@ -2,7 +2,7 @@
 // The original's file attributes. ReadOnly is the write permission; Archive, which the live-file
 // hand-off between Tavrix and the Uploader relies on, is the user extended attribute
 // "user.tavrix.archive", or a hidden marker file beside the file where the file system has no
-// user extended attributes. Errors: 52 empty name, 53 missing file, 55 file open, 70 refused.
+// user extended attributes. Errors: 52 empty name, 53 missing file, 55 file open, 75 refused.
 #include <string>
 #include <string_view>
 

@@ -2,11 +2,13 @@
 
 #include "platform/files/attributes.h"
 #include "platform/files/encoding.h"
+#include "platform/files/folders.h"
 #include "platform/files/names.h"
 #include "platform/files/open_file.h"
 #include "platform/files/os_error.h"
 #include "platform/files/paths.h"
 #include "platform/rt/error.h"
+#include "platform/rt/utf8.h"
 #include "platform/rt/wildcard.h"
 
 #include <fcntl.h>
@@ -123,6 +125,27 @@ bool isOpenWhere(const std::string& realPath, Pred&& pred) {
     return table().any([&](const OpenFile& f) { return sameFile(f, st) && pred(f); });
 }
 
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+// Appending UTF-8 text to a Windows-1252 file would leave a file that reads back in neither
+// encoding, so such a file becomes UTF-8 (replaced whole) before anything is appended.
+void makeUtf8ForAppend(const std::string& path, std::size_t size) {
+    if (size == 0) return;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) raiseErrno(errno);
+    std::string bytes;
+    try {
+        bytes = readAll(fd, size);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    ::close(fd);
+    if (!isValidUtf8(std::string_view(bytes).substr(bytes.starts_with(kBom) ? kBom.size() : 0))) {
+        writeFileAtomic(path, decodeFileText(bytes));
+    }
+}
+
 // Sets up the entry's descriptor and contents; the caller has checked names and conflicts.
 void openDescriptor(OpenFile& f, bool present, const struct stat& st) {
     const bool readOnly = present && isReadOnlyMode(st.st_mode);
@@ -134,7 +157,8 @@ void openDescriptor(OpenFile& f, bool present, const struct stat& st) {
         case Mode::Binary: flags |= readOnly ? O_RDONLY : (O_RDWR | O_CREAT); break;
     }
     // Windows refuses to write a read-only file even to an administrator; so do we.
-    if (readOnly && f.writesText()) rt::raise(rt::ErrPermissionDenied);
+    if (readOnly && f.writesText()) rt::raise(rt::ErrPathFileAccess);
+    if (f.mode == Mode::Append && present) makeUtf8ForAppend(f.path, static_cast<std::size_t>(st.st_size));
     f.fd = ::open(f.path.c_str(), flags, 0666);
     if (f.fd < 0 && f.mode == Mode::Binary && present && errno == EACCES) {
         f.fd = ::open(f.path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -156,8 +180,7 @@ void openDescriptor(OpenFile& f, bool present, const struct stat& st) {
         ::close(f.fd);
         f.fd = -1;
         f.byteLength = static_cast<std::int64_t>(bytes.size());
-        constexpr std::string_view bom = "\xEF\xBB\xBF";
-        const std::size_t start = std::string_view(bytes).starts_with(bom) ? bom.size() : 0;
+        const std::size_t start = std::string_view(bytes).starts_with(kBom) ? kBom.size() : 0;
         // Valid UTF-8 stays in the buffer as read; anything else is a Windows-1252 file.
         if (isValidUtf8(std::string_view(bytes).substr(start))) {
             f.text = std::move(bytes);
@@ -165,6 +188,7 @@ void openDescriptor(OpenFile& f, bool present, const struct stat& st) {
         } else {
             f.text = cp1252ToUtf8(std::string_view(bytes).substr(start));
         }
+        f.chars = rt::utf8::length(std::string_view(f.text).substr(f.pos));
     } else if (f.mode == Mode::Append) {
         f.flushed = now.st_size;
     } else if (f.mode == Mode::Binary) {
@@ -315,7 +339,7 @@ std::string getBytes(int fileNumber, std::size_t count) {
 
 void putBytes(int fileNumber, std::string_view bytes) {
     detail::OpenFile& f = detail::binaryFile(fileNumber);
-    if (!f.writable) rt::raise(rt::ErrPermissionDenied);
+    if (!f.writable) rt::raise(rt::ErrPathFileAccess);
     if (!detail::writeAll(f.fd, bytes, f.position, true)) detail::raiseErrno(errno);
     f.position += static_cast<std::int64_t>(bytes.size());
     f.changed = true;

@@ -1,8 +1,9 @@
 #pragma once
 // The program-wide table of numbered files (1-511) with the original's sequential and binary I/O.
-// Text is UTF-8 in memory; files are written as UTF-8 and read as UTF-8 or Windows-1252.
+// Text is UTF-8 in memory; files are written as UTF-8 and read as UTF-8 or Windows-1252 (an append
+// turns a Windows-1252 file into UTF-8 first, so a file never holds both).
 // Errors: 52 bad number or name, 53 not found, 54 wrong mode, 55 already open, 62 past end,
-// 67 no free number, 70 refused (also a read-only file opened to write), 75 a folder, 76 no path.
+// 67 no free number, 70 a file in use, 75 a folder or a read-only file opened to write, 76 no path.
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
@@ -30,7 +31,8 @@ void closeAll() noexcept;
 std::string lineInput(int fileNumber);
 // The next comma item, as Input # reads it: blanks before it skipped, quotes removed.
 std::string inputItem(int fileNumber);
-// The next count characters, line ends included.
+// The next count characters, line ends included. The original counted bytes, so a count up to the
+// bytes left (LOF less the characters read) returns what is left; a larger one raises 62.
 std::string inputChars(int fileNumber, std::size_t count);
 // The rest of the text (the whole file when nothing was read yet).
 std::string inputAll(int fileNumber);

@@ -215,7 +215,7 @@ void fileCopy(std::string_view source, std::string_view destination) {
     if (detail::isOpenForWriting(realSource) || (present && detail::isOpenAnywhere(realDest))) {
         rt::raise(rt::ErrPermissionDenied);
     }
-    if (present && detail::isReadOnlyMode(to.st_mode)) rt::raise(rt::ErrPermissionDenied);
+    if (present && detail::isReadOnlyMode(to.st_mode)) rt::raise(rt::ErrPathFileAccess);
 
     Fd in(::open(realSource.c_str(), O_RDONLY | O_CLOEXEC));
     if (in.get() < 0) detail::raiseErrno(errno, rt::ErrFileNotFound);
@@ -242,7 +242,7 @@ void writeFileAtomic(std::string_view path, std::string_view bytes) {
     struct stat st {};
     bool present = false;
     const std::string real = targetPath(path, st, present);
-    if (present && detail::isReadOnlyMode(st.st_mode)) rt::raise(rt::ErrPermissionDenied);
+    if (present && detail::isReadOnlyMode(st.st_mode)) rt::raise(rt::ErrPathFileAccess);
     const auto [folder, fileName] = splitAtLastSeparator(real);
 
     static std::atomic<unsigned> counter{0};

@@ -16,10 +16,12 @@ struct OpenFile {
     ino_t ino = 0;
     int fd = -1;
 
-    // Input: the whole text, decoded once at open, and the read position in it.
+    // Input: the whole text, decoded once at open, and the read position in it; the file's
+    // length in bytes and the text's in characters.
     std::string text;
     std::size_t pos = 0;
     std::int64_t byteLength = 0;
+    std::size_t chars = 0;
 
     // Output and Append: bytes not yet written, and bytes already in the file.
     std::string pending;

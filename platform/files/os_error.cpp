@@ -8,8 +8,10 @@ int errorNumberFor(int err, int whenMissing) {
     switch (err) {
         case ENOENT: return whenMissing;
         case ENOTDIR: return rt::ErrPathNotFound;
+        // Windows reports a file it may not write (read-only, or no right to it) as an access error,
+        // and keeps "Permission denied" for files in use and write-protected disks.
         case EACCES:
-        case EPERM:
+        case EPERM: return rt::ErrPathFileAccess;
         case EROFS:
         case ETXTBSY:
         case EBUSY: return rt::ErrPermissionDenied;

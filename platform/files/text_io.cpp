@@ -102,7 +102,14 @@ std::string inputChars(int fileNumber, std::size_t count) {
     const std::string& text = f.text;
     std::size_t pos = f.pos;
     for (std::size_t k = 0; k < count; ++k) {
-        if (pos >= text.size()) rt::raise(rt::ErrInputPastEnd);
+        if (pos >= text.size()) {
+            // The original counts a character as one byte, so asking for the bytes the file has
+            // left, as Input(LOF(n), #n) does, reads the rest; asking for more is past the end.
+            const std::size_t charsRead = f.chars - k;
+            const auto bytesLeft = static_cast<std::size_t>(f.byteLength) - charsRead;
+            if (count > bytesLeft) rt::raise(rt::ErrInputPastEnd);
+            break;
+        }
         ++pos;
         while (pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80)
             ++pos;

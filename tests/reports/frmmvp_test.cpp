@@ -278,7 +278,7 @@ TEST_F(MvpTest, AFailedWriteKeepsTheOldFileAndTheWeightsInEffect) {
     EXPECT_EQ(weight(5), 2);
     EXPECT_EQ(weight(14), 7);
     ASSERT_EQ(driver().messages().size(), 1u);
-    EXPECT_NE(driver().messages()[0].title.find("70"), std::string::npos);
+    EXPECT_NE(driver().messages()[0].title.find("75"), std::string::npos);
 }
 
 }  // namespace

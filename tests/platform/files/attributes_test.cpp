@@ -97,7 +97,7 @@ TEST_P(ArchiveAttribute, ReadOnlyIsTheWritePermissionAndIsObeyed) {
         files::open(path("live.htm"), files::Mode::Output, 1);
         FAIL() << "wrote a read-only file";
     } catch (const rt::Error& e) {
-        EXPECT_EQ(e.number(), rt::ErrPermissionDenied);
+        EXPECT_EQ(e.number(), rt::ErrPathFileAccess);
     }
     EXPECT_EQ(readBytes("live.htm"), "old");
 

@@ -61,15 +61,15 @@ const ErrorCase kCases[] = {
          files::lineInput(1);
      },
      62},
-    {"OutputOverAReadOnlyFile", [](const std::string& r) { files::open(r + "RO.TM", Mode::Output, 2); }, 70},
-    {"AppendToAReadOnlyFile", [](const std::string& r) { files::open(r + "ro.tm", Mode::Append, 2); }, 70},
+    {"OutputOverAReadOnlyFile", [](const std::string& r) { files::open(r + "RO.TM", Mode::Output, 2); }, 75},
+    {"AppendToAReadOnlyFile", [](const std::string& r) { files::open(r + "ro.tm", Mode::Append, 2); }, 75},
     {"PutIntoAReadOnlyFile",
      [](const std::string& r) {
          files::open(r + "ro.tm", Mode::Binary, 2);
          files::putBytes(2, "y");
      },
-     70},
-    {"CopyOverAReadOnlyFile", [](const std::string& r) { files::fileCopy(r + "Lions.tm", r + "ro.tm"); }, 70},
+     75},
+    {"CopyOverAReadOnlyFile", [](const std::string& r) { files::fileCopy(r + "Lions.tm", r + "ro.tm"); }, 75},
     {"NumberInUse", [](const std::string& r) { files::open(r + "new.tm", Mode::Output, 1); }, 55},
     {"OutputOfAFileOpenForInput", [](const std::string& r) { files::open(r + "LIONS.tm", Mode::Output, 2); },
      55},

@@ -95,6 +95,48 @@ TEST_F(FileTable, WindowsFilesReadAsUtf8Text) {
     }
 }
 
+// Appended text is UTF-8, so a file in any other encoding must not end up holding two.
+TEST_F(FileTable, AppendingKeepsTheFileReadableInOneEncoding) {
+    const LinesCase cases[] = {
+        {"Windows-1252", "Andr\xE9\r\n", {"André", "José"}},
+        {"UTF-8", "André\r\n", {"André", "José"}},
+        {"BOM then Windows-1252",
+         "\xEF\xBB\xBF"
+         "Andr\xE9\r\n",
+         {"André", "José"}},
+        {"empty", "", {"José"}},
+    };
+    for (const auto& c : cases) {
+        writeBytes("names.txt", c.bytes);
+        files::open(path("names.txt"), Mode::Append, 1);
+        files::print(1, "José");
+        files::close(1);
+        EXPECT_EQ(readLines("names.txt"), c.lines) << c.label;
+    }
+}
+
+// The original's idiom for a whole file, Input(LOF(n), #n), asks for as many characters as the
+// file has bytes; text holding characters of more than one byte must still read whole.
+TEST_F(FileTable, InputOfLofCharactersReadsTheWholeText) {
+    const struct {
+        const char* label;
+        std::string bytes;
+        std::string text;
+    } cases[] = {
+        {"UTF-8", "Andr\xC3\xA9\r\n\xE2\x82\xAC 5\r\n", "André\r\n€ 5\r\n"},
+        {"Windows-1252", "Andr\xE9\r\n\x80 5\r\n", "André\r\n€ 5\r\n"},
+        {"BOM then UTF-8", "\xEF\xBB\xBFJos\xC3\xA9", "José"},
+        {"plain", "Lions\r\n", "Lions\r\n"},
+    };
+    for (const auto& c : cases) {
+        writeBytes("t.txt", c.bytes);
+        files::open(path("t.txt"), Mode::Input, 1);
+        EXPECT_EQ(files::inputChars(1, static_cast<std::size_t>(files::lof(1))), c.text) << c.label;
+        EXPECT_TRUE(files::eof(1)) << c.label;
+        files::close(1);
+    }
+}
+
 TEST_F(FileTable, OutputWritesUtf8WithCrLfAndTruncatesAtOpen) {
     writeBytes("out.txt", "old contents that are longer");
     files::open(path("out.txt"), Mode::Output, 3);
@@ -170,8 +212,9 @@ TEST_F(FileTable, InputCharsCountsCharactersNotBytes) {
     files::open(path("c.txt"), Mode::Input, 1);
     EXPECT_EQ(files::inputChars(1, 2), "é€");
     EXPECT_EQ(files::inputChars(1, 3), "a\r\n");
-    EXPECT_THROW(files::inputChars(1, 2), rt::Error);
-    EXPECT_EQ(files::inputAll(1), "b");
+    // "b" is left; the original, counting bytes, would see 4 left after "é€a\r\n".
+    EXPECT_THROW(files::inputChars(1, 5), rt::Error);
+    EXPECT_EQ(files::inputChars(1, 4), "b");
     EXPECT_TRUE(files::eof(1));
 }
 
