@@ -3,6 +3,7 @@
 #include "platform/rt/error.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -146,5 +147,19 @@ void writeFileAtomic(const std::filesystem::path& file, std::string_view bytes, 
     FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0) ::fsync(dir.get());
 }
+
+FolderLock::FolderLock(const std::filesystem::path& folder) {
+    makeFolders(folder, 0700);
+    fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0) raiseIo("cannot open", folder, errno);
+    while (::flock(fd_, LOCK_EX) != 0) {
+        if (errno == EINTR) continue;
+        const int err = errno;
+        ::close(fd_);
+        raiseIo("cannot lock", folder, err);
+    }
+}
+
+FolderLock::~FolderLock() { ::close(fd_); }
 
 }  // namespace sys

@@ -22,4 +22,17 @@ void makeFolders(const std::filesystem::path& folder, mode_t mode);
 // `mode` even when an older file had another. Missing folders are made with mode 0700.
 void writeFileAtomic(const std::filesystem::path& file, std::string_view bytes, mode_t mode);
 
+// An exclusive lock on a folder for as long as it lives, so that the read-change-write cycles of
+// processes sharing files in that folder follow one another. Makes a missing folder (mode 0700).
+class FolderLock {
+public:
+    explicit FolderLock(const std::filesystem::path& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int fd_;
+};
+
 }  // namespace sys

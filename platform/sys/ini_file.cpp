@@ -5,13 +5,20 @@
 namespace sys {
 
 const IniDocument& IniFile::document() {
-    if (!doc_) {
-        const std::optional<std::string> text = readFileIfExists(file_);
-        doc_ = text ? IniDocument::parse(*text) : IniDocument();
-    }
+    if (!doc_) reread();
     return *doc_;
 }
 
-void IniFile::write(const IniDocument& next) const { writeFileAtomic(file_, next.toText(), mode_); }
+void IniFile::reread() {
+    const std::optional<std::string> text = readFileIfExists(file_);
+    doc_ = text ? IniDocument::parse(*text) : IniDocument();
+}
+
+void IniFile::write(IniDocument next) {
+    const std::string text = next.toText();
+    if (text == doc_->toText()) return;
+    writeFileAtomic(file_, text, mode_);
+    doc_ = std::move(next);
+}
 
 }  // namespace sys

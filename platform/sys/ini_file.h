@@ -1,6 +1,9 @@
 #pragma once
 // One INI file held in memory: read on first use, rewritten whole and atomically on every change.
-// Read and write failures raise rt::Error (see atomic_file.h); a failed write changes nothing.
+// Another process may change the file too: a change re-reads it under a lock of its folder and is
+// made on what is there now, so neither loses the other's entries. Read and write failures raise
+// rt::Error (see atomic_file.h); a failed write changes nothing on disk.
+#include "platform/sys/atomic_file.h"
 #include "platform/sys/ini_document.h"
 
 #include <sys/types.h>
@@ -18,17 +21,20 @@ public:
     const std::filesystem::path& path() const { return file_; }
     const IniDocument& document();
 
-    // The change is made on a copy, so memory keeps agreeing with the disk when the write fails.
+    // The change is made on a copy of the file as it is now, so memory keeps agreeing with the disk
+    // when the change raises or the write fails. A change that changes nothing writes nothing.
     template <class Change>
     void update(Change&& change) {
-        IniDocument next = document();
+        const FolderLock lock(file_.parent_path());
+        reread();
+        IniDocument next = *doc_;
         change(next);
-        write(next);
-        doc_ = std::move(next);
+        write(std::move(next));
     }
 
 private:
-    void write(const IniDocument& next) const;
+    void reread();
+    void write(IniDocument next);
 
     std::filesystem::path file_;
     mode_t mode_;

@@ -72,24 +72,21 @@ std::string SettingsStore::getSetting(std::string_view app, std::string_view sec
 void SettingsStore::saveSetting(std::string_view app, std::string_view section, std::string_view key,
                                 std::string_view value) {
     checkNames(app, section, key);
-    IniFile& file = fileFor(app);
-    const std::string* old = file.document().find(section, key);
-    if (old != nullptr && *old == value) return;
-    file.update([&](IniDocument& doc) { doc.set(section, key, value); });
+    fileFor(app).update([&](IniDocument& doc) { doc.set(section, key, value); });
 }
 
 void SettingsStore::deleteSetting(std::string_view app, std::string_view section) {
     checkNames(app, section);
-    IniFile& file = fileFor(app);
-    if (!file.document().hasSection(section)) rt::raise(rt::ErrInvalidCall);
-    file.update([&](IniDocument& doc) { doc.eraseSection(section); });
+    fileFor(app).update([&](IniDocument& doc) {
+        if (!doc.eraseSection(section)) rt::raise(rt::ErrInvalidCall);
+    });
 }
 
 void SettingsStore::deleteSetting(std::string_view app, std::string_view section, std::string_view key) {
     checkNames(app, section, key);
-    IniFile& file = fileFor(app);
-    if (file.document().find(section, key) == nullptr) rt::raise(rt::ErrInvalidCall);
-    file.update([&](IniDocument& doc) { doc.erase(section, key); });
+    fileFor(app).update([&](IniDocument& doc) {
+        if (!doc.erase(section, key)) rt::raise(rt::ErrInvalidCall);
+    });
 }
 
 SettingList SettingsStore::getAllSettings(std::string_view app, std::string_view section) {

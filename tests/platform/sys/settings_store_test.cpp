@@ -1,26 +1,22 @@
 #include "platform/sys/settings_store.h"
 #include "platform/rt/error.h"
 #include "platform/sys/config_folder.h"
+#include "platform/testkit/errors.h"
 #include "tests/platform/sys/temp_config.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <functional>
 
 namespace {
 
+using testkit::errorOf;
+
 using systest::readText;
 using systest::writeText;
 using Settings = systest::TempConfig;
-
-int errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const rt::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 TEST_F(Settings, MissingValuesReadAsTheirDefault) {
     EXPECT_EQ(sys::getSetting("KVLR6", "Defaults", "LastTeam", "none"), "none");
@@ -260,6 +256,62 @@ TEST_F(Settings, ReadsEachFileOncePerRun) {
     EXPECT_EQ(sys::getSetting("KVLR6", "Defaults", "LastTeam"), "Lions");
     Settings::restart();
     EXPECT_EQ(sys::getSetting("KVLR6", "Defaults", "LastTeam"), "Tigers");
+}
+
+// Two running programs (two stores on one folder, each with the file cached) never undo each
+// other: every change is made on the file as it is on disk, the last one made wins.
+TEST_F(Settings, TwoStoresOnOneFolderKeepEachOthersChanges) {
+    sys::SettingsStore tavrix(folder());
+    sys::SettingsStore uploader(folder());
+    EXPECT_EQ(tavrix.getSetting("KVLR6", "Defaults", "LastTeam"), "");
+    EXPECT_EQ(uploader.getSetting("KVLR6", "Defaults", "LastTeam"), "");
+
+    tavrix.saveSetting("KVLR6", "Defaults", "LastTeam", "Lions");
+    uploader.saveSetting("KVLR6", "Upload", "Site", "ftp.example");
+    tavrix.saveSetting("KVLR6", "Colors", "Home", "Red");
+    uploader.saveSetting("KVLR6", "Colors", "Home", "Blue");
+    tavrix.saveSetting("KVLR6", "Colors", "Home", "Red");
+    uploader.saveSetting("KVLR6", "Defaults", "Window", "Max");
+    EXPECT_EQ(errorOf([&] { uploader.deleteSetting("KVLR6", "Defaults", "LastTeam"); }), 0)
+        << "a key the other program saved can be deleted";
+    tavrix.saveSetting("KVLR6", "Defaults", "Games", "12");
+
+    sys::SettingsStore later(folder());
+    EXPECT_EQ(later.getAllSettings("KVLR6", "Defaults"),
+              (sys::SettingList{{"Window", "Max"}, {"Games", "12"}}));
+    EXPECT_EQ(later.getSetting("KVLR6", "Upload", "Site"), "ftp.example");
+    EXPECT_EQ(later.getSetting("KVLR6", "Colors", "Home"), "Red");
+}
+
+// Processes saving at the same moment take turns: the file is locked from reading to replacing.
+TEST_F(Settings, ProcessesSavingAtOnceLoseNoKey) {
+    constexpr int kProcesses = 3;
+    constexpr int kKeys = 30;
+    std::vector<pid_t> children;
+    for (int p = 0; p < kProcesses; ++p) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            int status = 0;
+            try {
+                sys::SettingsStore store(folder());
+                for (int k = 0; k < kKeys; ++k)
+                    store.saveSetting("KVLR6", "Keys", "P" + std::to_string(p) + "K" + std::to_string(k),
+                                      "v");
+            } catch (...) {
+                status = 1;
+            }
+            ::_exit(status);
+        }
+        children.push_back(pid);
+    }
+    for (const pid_t pid : children) {
+        int status = -1;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(sys::SettingsStore(folder()).getAllSettings("KVLR6", "Keys").size(),
+              static_cast<std::size_t>(kProcesses * kKeys));
 }
 
 TEST(ConfigFolder, FollowsTheEnvironment) {
