@@ -1,6 +1,7 @@
 #include "core/team_state.h"
 #include "platform/testkit/golden.h"
 #include "shell/mainmenu.h"
+#include "shell/program_exit.h"
 #include "team/frmteamsopen.h"
 #include "team/team_backup.h"
 #include "team_fixture.h"
@@ -102,6 +103,17 @@ TEST_F(TeamTest, ARestoreLeavesATeamKeptOpenAlone) {
     EXPECT_TRUE(driver().dialogs().empty()) << "no backup was asked for";
     EXPECT_TRUE(frmTeamsOpen.isLoaded());
     EXPECT_EQ(frmTeamsOpen->txtTeam.text(), "Tigers");
+}
+
+TEST_F(TeamTest, AfterClosingWithoutSavingExitHasNothingToAsk) {
+    openLions();
+    Mainmenu->show();
+    frmTeamsOpen->txtTeam.setText("Tigers");
+    driver().answerMsgBox(forms::vbNo);
+    ASSERT_TRUE(Mainmenu->menuClose.userClick());
+    expectMessage("OK To Save Changes To Lions.tm", forms::vbYesNoCancel);
+    EXPECT_TRUE(settleRosterChanges());
+    expectNoMoreMessages();
 }
 
 }  // namespace
