@@ -1,5 +1,6 @@
 #include "game/frmgames.h"
 
+#include "core/stat_column_names.h"
 #include "core/stat_state.h"
 #include "game/game_state.h"
 #include "platform/rt/error.h"
@@ -49,7 +50,7 @@ void FrmGames::Form_Load() {
         for (const auto& [label, caption] : relabel)
             lblUserDef[label].setCaption(caption);
         rt::ResumeNext step;
-        step([] { stats().StatDefs(42, StatAbbreviation) = "FT4"; });
+        step([] { stats().StatDefs(USER1, StatAbbreviation) = "FT4"; });
     }
 }
 

@@ -1,6 +1,7 @@
 // The game window as the game computations rely on it: its grids' shape and what its loading
 // sets up.
 #include "game/frmgames.h"
+#include "core/stat_column_names.h"
 #include "core/stat_state.h"
 #include "game/game_state.h"
 #include "platform/testkit/program_test.h"
@@ -30,7 +31,7 @@ TEST_F(FrmGamesTest, LoadingInMultiPointFreeThrowModeRelabelsAndMarksColumn42) {
     EXPECT_EQ(frmGames->lblUserDef[6].caption(), "FT3");
     EXPECT_EQ(frmGames->lblUserDef[7].caption(), "FT3A");
     EXPECT_EQ(frmGames->lblUserDef[2].caption(), "");
-    EXPECT_EQ(stats().StatDefs(42, StatAbbreviation), "FT4");
+    EXPECT_EQ(stats().StatDefs(USER1, StatAbbreviation), "FT4");
 }
 
 TEST_F(FrmGamesTest, AFocusedStatBoxIsDescribed) {

@@ -1,6 +1,7 @@
 // The game window's stat boxes: the reader into StatValues, the entry check before a save and
 // the boxes' help texts.
 #include "core/game_stats_state.h"
+#include "core/stat_column_names.h"
 #include "core/stat_state.h"
 #include "core/team_state.h"
 #include "game/entry_validation.h"
@@ -30,7 +31,7 @@ protected:
     const StatLine& line() { return stats().StatValues; }
     void multiPointFreeThrows() {
         stats().StatDefs.redim(78, 4);
-        stats().StatDefs(42, 1) = "FT4";
+        stats().StatDefs(USER1, StatAbbreviation) = "FT4";
     }
     // The "2,3,4 Pt Free Throws" preference.
     void setFreeThrowPref(bool on) {
@@ -53,7 +54,7 @@ TEST_P(MinutesTest, ColumnOne) {
     games().lblPercent[21].setCaption(c.label);
     games().txtAtBats[0].setText(c.box);
     ReadStatBoxes("H");
-    EXPECT_EQ(line()[1], c.minutes);
+    EXPECT_EQ(line()[MINS], c.minutes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MinutesTest,
@@ -81,7 +82,7 @@ TEST_P(DisqualificationTest, ColumnThirteen) {
     games().txtDisq.setText(GetParam().text);
     games().txtAtBats[30].setText("3");
     ReadStatBoxes("H");
-    EXPECT_EQ(line()[13], GetParam().column13);
+    EXPECT_EQ(line()[DISQ], GetParam().column13);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DisqualificationTest,
@@ -95,7 +96,7 @@ TEST_F(StatBoxesTest, MultiPointFreeThrowsTakeColumnThirteenFromBoxThirty) {
     games().txtDisq.setText("1");
     boxes({{30, "3"}});
     ReadStatBoxes("H");
-    EXPECT_EQ(line()[13], 3);
+    EXPECT_EQ(line()[DISQ], 3);
 }
 
 TEST_F(StatBoxesTest, EveryBoxLandsInItsColumnAndNothingElseSurvives) {
@@ -109,13 +110,15 @@ TEST_F(StatBoxesTest, EveryBoxLandsInItsColumnAndNothingElseSurvives) {
     ReadStatBoxes("V");
 
     const std::map<int, float> expected = {
-        {2, 101},  {3, 102},  {4, 103},  {5, 104},  {6, 5},    {7, 0},    {8, 0},    {9, 0},
-        {10, 109}, {11, 110}, {12, 111}, {53, 112}, {55, 113}, {48, 114}, {49, 115}, {50, 116},
-        {46, 117}, {47, 118}, {54, 119}, {56, 120}, {57, 121}, {58, 122}, {59, 123}, {42, 124},
-        {43, 125}, {44, 126}, {45, 127}, {28, 128}, {31, 131}, {32, 132}, {33, 133}, {34, 134},
-        {35, 135}, {36, 136}, {37, 137}, {38, 138}, {39, 139}};
+        {PRD, 101},   {PF, 102},    {FGA2, 103},  {FGM2, 104},       {FGA3, 5},    {FGM3, 0},
+        {FTA, 0},     {FTM, 0},     {AST, 109},   {OREB, 110},       {DREB, 111},  {STL, 112},
+        {BLK, 113},   {DD, 114},    {OF, 115},    {BP, 116},         {TRAV, 117},  {STOLEN, 118},
+        {TK, 119},    {DPTS, 120},  {USER5, 121}, {USER6, 122},      {USER7, 123}, {USER1, 124},
+        {USER2, 125}, {USER3, 126}, {USER4, 127}, {PLUS_MINUS, 128}, {GS, 131},    {DE, 132},
+        {LSS, 133},   {ORA, 134},   {DRA, 135},   {AST3, 136},       {UNA2, 137},  {UNA3, 138},
+        {EPOS, 139}};
     for (int c = 0; c <= 78; ++c) {
-        if (c == 1 || c == 13) continue;
+        if (c == MINS || c == DISQ) continue;
         auto it = expected.find(c);
         EXPECT_EQ(line()[static_cast<std::size_t>(c)], it == expected.end() ? 0.0f : it->second)
             << "column " << c;

@@ -3,6 +3,7 @@
 #include "reports/frmmvp.h"
 #include "console/console_state.h"
 #include "core/mvp_state.h"
+#include "core/stat_column_names.h"
 #include "core/stat_state.h"
 #include "platform/forms/keys.h"
 #include "platform/testkit/expect_file.h"
@@ -68,8 +69,8 @@ TEST_F(MvpTest, CancelWithoutAFileWritesNothing) {
 
 TEST_F(MvpTest, LoadingReadsWeightsOptionsAndHiddenBoxes) {
     stats().StatDefs.redim(78, 4);
-    stats().StatDefs(3, StatDescription) = "Personal Fouls";
-    stats().StatDefs(4, StatDescription) = "2pt Attempts";
+    stats().StatDefs(PF, StatDescription) = "Personal Fouls";
+    stats().StatDefs(FGA2, StatDescription) = "2pt Attempts";
     putFile("custom_options.dat");
     frmMVP->show();
     EXPECT_EQ(frmMVP->lblOptStats[3].caption(), "Personal Fouls");

@@ -3,6 +3,7 @@
 // file) is done here.
 #include "reports/report_options.h"
 
+#include "core/stat_column_names.h"
 #include "core/stat_state.h"
 #include "platform/testkit/golden.h"
 #include "platform/testkit/program_test.h"
@@ -39,20 +40,20 @@ TEST_F(DefineFromWindowTest, ReadsEveryKindOfControlOfTheWindow) {
     frmSorttype->txtInnings.setText("32");
     check(5, true);
     check(35, true);
-    frmSorttype->lblOptStats[57].setCaption("Other Turnovers");
-    frmSorttype->lblOptStats[17].setTag("0");
-    frmSorttype->lblWhichUser[42].setCaption("T");
+    frmSorttype->lblOptStats[USER5].setCaption("Other Turnovers");
+    frmSorttype->lblOptStats[PTS].setTag("0");
+    frmSorttype->lblWhichUser[USER1].setCaption("T");
     check(4, true);
     const Defined d = define();
     EXPECT_EQ(d.recentGames, 12);
     EXPECT_EQ(d.percentScale, 100);
     const StatDefsTable& defs = stats().StatDefs;
-    EXPECT_EQ(defs(20, StatAbbreviation), "12avg");
-    EXPECT_EQ(defs(18, StatAbbreviation), "PTS/32");
-    EXPECT_EQ(defs(18, StatDescription), "Points per 32 min");
-    EXPECT_EQ(defs(57, StatAbbreviation), "OTurn");
-    EXPECT_EQ(defs(17, StatShown), "") << "its mark is off";
-    EXPECT_EQ(defs(42, StatShown), "ON") << "a user column of the Totals page";
+    EXPECT_EQ(defs(RECENT_AVG, StatAbbreviation), "12avg");
+    EXPECT_EQ(defs(PTS_RATE, StatAbbreviation), "PTS/32");
+    EXPECT_EQ(defs(PTS_RATE, StatDescription), "Points per 32 min");
+    EXPECT_EQ(defs(USER5, StatAbbreviation), "OTurn");
+    EXPECT_EQ(defs(PTS, StatShown), "") << "its mark is off";
+    EXPECT_EQ(defs(USER1, StatShown), "ON") << "a user column of the Totals page";
 }
 
 struct LengthCase {
@@ -76,7 +77,7 @@ TEST_P(GameLengthTest, ShortGamesBecome32InBothWindows) {
             driver().messages()[0].prompt,
             "Setting the number of minutes in an official game to 32.  You can change it in the Team Form.");
         EXPECT_EQ(driver().messages()[0].flags, forms::vbOKOnly);
-        EXPECT_EQ(stats().StatDefs(18, StatDescription), "Points per Game");
+        EXPECT_EQ(stats().StatDefs(PTS_RATE, StatDescription), "Points per Game");
     } else {
         EXPECT_EQ(frmSorttype->txtInnings.text(), GetParam().minutes);
         EXPECT_EQ(frmTeamsOpen->txtInnings.text(), "36");
@@ -94,7 +95,7 @@ TEST_F(DefineFromWindowTest, CorrectedLengthIsTheOneThePerMinutesTextsUse) {
     check(35, true);
     driver().answerMsgBox(forms::vbOK);
     define();
-    EXPECT_EQ(stats().StatDefs(18, StatDescription), "Points per 32 min");
+    EXPECT_EQ(stats().StatDefs(PTS_RATE, StatDescription), "Points per 32 min");
 }
 
 TEST_F(DefineFromWindowTest, NothingShownChecksTheTotalsPage) {
