@@ -125,8 +125,6 @@ bool isOpenWhere(const std::string& realPath, Pred&& pred) {
     return table().any([&](const OpenFile& f) { return sameFile(f, st) && pred(f); });
 }
 
-constexpr std::string_view kBom = "\xEF\xBB\xBF";
-
 // Appending UTF-8 text to a Windows-1252 file would leave a file that reads back in neither
 // encoding, so such a file becomes UTF-8 (replaced whole) before anything is appended.
 void makeUtf8ForAppend(const std::string& path, std::size_t size) {
@@ -141,9 +139,7 @@ void makeUtf8ForAppend(const std::string& path, std::size_t size) {
         throw;
     }
     ::close(fd);
-    if (!isValidUtf8(std::string_view(bytes).substr(bytes.starts_with(kBom) ? kBom.size() : 0))) {
-        writeFileAtomic(path, decodeFileText(bytes));
-    }
+    if (!isUtf8File(bytes)) writeFileAtomic(path, decodeFileText(bytes));
 }
 
 // Sets up the entry's descriptor and contents; the caller has checked names and conflicts.
@@ -180,13 +176,12 @@ void openDescriptor(OpenFile& f, bool present, const struct stat& st) {
         ::close(f.fd);
         f.fd = -1;
         f.byteLength = static_cast<std::int64_t>(bytes.size());
-        const std::size_t start = std::string_view(bytes).starts_with(kBom) ? kBom.size() : 0;
         // Valid UTF-8 stays in the buffer as read; anything else is a Windows-1252 file.
-        if (isValidUtf8(std::string_view(bytes).substr(start))) {
+        if (isUtf8File(bytes)) {
+            f.pos = bomLength(bytes);
             f.text = std::move(bytes);
-            f.pos = start;
         } else {
-            f.text = cp1252ToUtf8(std::string_view(bytes).substr(start));
+            f.text = decodeFileText(bytes);
         }
         f.chars = rt::utf8::length(std::string_view(f.text).substr(f.pos));
     } else if (f.mode == Mode::Append) {

@@ -126,6 +126,11 @@ std::u32string decode(std::string_view s) {
 bool isValid(std::string_view s) {
     char32_t cp;
     for (std::size_t pos = 0; pos < s.size();) {
+        // Runs of ASCII are the common case in team files.
+        if (static_cast<unsigned char>(s[pos]) < 0x80) {
+            ++pos;
+            continue;
+        }
         const std::size_t n = decodeValid(s, pos, cp);
         if (n == 0) return false;
         pos += n;
