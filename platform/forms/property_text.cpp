@@ -1,6 +1,7 @@
 #include "platform/forms/property_table.h"
 
 #include "platform/rt/error.h"
+#include "platform/rt/text.h"
 
 #include <cctype>
 #include <charconv>
@@ -21,7 +22,7 @@ std::string_view trimmed(std::string_view t) {
 
 std::int64_t parseWhole(std::string_view text) {
     std::string_view t = trimmed(text);
-    if (t.size() > 2 && t[0] == '&' && (t[1] == 'H' || t[1] == 'h')) {
+    if (t.size() > 2 && rt::sameText(t.substr(0, 2), "&H")) {
         t.remove_prefix(2);
         if (!t.empty() && t.back() == '&') t.remove_suffix(1);
         std::uint64_t v = 0;
