@@ -27,15 +27,15 @@ constexpr PresetRow PresetRows[] = {
 
 }  // namespace
 
-std::array<std::string, MvpWeightCount + 1> mvpPreset(MvpCommand preset, bool consoleActive) {
+std::array<std::string, MvpWeightCount + 1> mvpPreset(MvpPreset preset, bool consoleActive) {
     std::array<std::string, MvpWeightCount + 1> texts;
     texts.fill("0");
     texts[0].clear();
     for (const PresetRow& row : PresetRows) {
-        if (preset == MvpNovarel && row.defensive && consoleActive) continue;
-        texts[static_cast<std::size_t>(row.column)] = preset == MvpAbcd      ? row.abcd
-                                                      : preset == MvpNovarel ? row.novarel
-                                                                             : row.tendex;
+        if (preset == MvpPreset::Novarel && row.defensive && consoleActive) continue;
+        texts[static_cast<std::size_t>(row.column)] = preset == MvpPreset::Abcd      ? row.abcd
+                                                      : preset == MvpPreset::Novarel ? row.novarel
+                                                                                     : row.tendex;
     }
     return texts;
 }

@@ -11,12 +11,12 @@
 
 inline constexpr int MvpWeightCount = 62;  // stat columns 1 to 62
 
-// The buttons of the Command1 row.
-enum MvpCommand { MvpSave = 0, MvpTendex = 1, MvpCancel = 2, MvpAbcd = 3, MvpNovarel = 4 };
+// The three weight presets: "Tendex" (the default formula), "ABCD" and "Novarel".
+enum class MvpPreset { Tendex, Abcd, Novarel };
 
-// A preset's texts for boxes 1 to 62 (index 0 unused); consoleActive leaves the four defensive
-// weights of "Novarel" at "0".
-std::array<std::string, MvpWeightCount + 1> mvpPreset(MvpCommand preset, bool consoleActive);
+// A preset's weight texts for columns 1 to 62 (index 0 unused); consoleActive leaves the four
+// defensive weights of "Novarel" at "0".
+std::array<std::string, MvpWeightCount + 1> mvpPreset(MvpPreset preset, bool consoleActive);
 
 // mvp.dat as read: the 62 weight texts (empty lines as "0") and the option lines present. No
 // value when the file is missing or ends before line 62.

@@ -125,7 +125,7 @@ void FrmMVP::Form_Load() {
     // A missing or short file shows the preset; the weights in effect stay until a kept close.
     const std::optional<MvpFile> file = readMvpFile();
     if (!file) {
-        applyPreset(MvpTendex);
+        applyPreset(MvpPreset::Tendex);
         return;
     }
     MvpState& state = mvp();
@@ -144,7 +144,7 @@ void FrmMVP::Form_Load() {
     }
 }
 
-void FrmMVP::applyPreset(MvpCommand preset) {
+void FrmMVP::applyPreset(MvpPreset preset) {
     const auto texts = mvpPreset(preset, consoleState().ConsoleActive != 0);
     for (int i = 1; i <= MvpWeightCount; ++i)
         txtRunsGiven[i].setText(texts[static_cast<std::size_t>(i)]);
@@ -157,9 +157,9 @@ void FrmMVP::Command1_Click(int index) {
             Command1[MvpSave].setTag("Cancel");
             unload();
             break;
-        case MvpTendex:
-        case MvpAbcd:
-        case MvpNovarel: applyPreset(static_cast<MvpCommand>(index)); break;
+        case MvpTendex: applyPreset(MvpPreset::Tendex); break;
+        case MvpAbcd: applyPreset(MvpPreset::Abcd); break;
+        case MvpNovarel: applyPreset(MvpPreset::Novarel); break;
         default: break;
     }
 }

@@ -19,6 +19,9 @@
 #include <string_view>
 #include <vector>
 
+// The buttons of the Command1 row.
+enum MvpCommand { MvpSave = 0, MvpTendex = 1, MvpCancel = 2, MvpAbcd = 3, MvpNovarel = 4 };
+
 class FrmMVP : public forms::Form {
 public:
     static constexpr const char* Name = "frmMVP";
@@ -47,7 +50,7 @@ public:
 private:
     void designRows();
     void designButtons();
-    void applyPreset(MvpCommand preset);
+    void applyPreset(MvpPreset preset);
     void save();
 
     int spinBox_ = 0;  // the box the spin bar stands beside
