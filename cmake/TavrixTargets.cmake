@@ -5,6 +5,11 @@
 function(tavrix_warnings target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual)
+  # GCC 12 warns falsely about overlapping copies inside libstdc++'s string code when optimising
+  # (GCC bug 105329); only the optimised build meets it.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-Wno-restrict>)
+  endif()
   if(TAVRIX_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
@@ -50,14 +55,22 @@ function(tavrix_program name)
   tavrix_warnings(${name})
 endfunction()
 
-# One GoogleTest program registered with CTest. Tests find their fixtures through TAVRIX_FIXTURES.
+# One GoogleTest program whose cases CTest runs one by one, in parallel ("test_core.Suite.Case"),
+# each with a time limit. GUI: the cases run on Qt's offscreen platform (their fixture pins the
+# style and font). Tests find their fixtures through TAVRIX_FIXTURES.
 function(tavrix_test name)
-  tavrix_program(${name} ${ARGN})
+  cmake_parse_arguments(TEST "GUI" "" "" ${ARGN})
+  tavrix_program(${name} ${TEST_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     TAVRIX_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
     TAVRIX_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  add_test(NAME ${name} COMMAND ${name})
+  set(environment "")
+  if(TEST_GUI)
+    set(environment ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+  endif()
+  gtest_discover_tests(${name} TEST_PREFIX "${name}." NO_PRETTY_TYPES NO_PRETTY_VALUES
+    DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${TAVRIX_TEST_TIMEOUT} ${environment})
 endfunction()
 
 function(tavrix_bench name)
