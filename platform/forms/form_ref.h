@@ -71,6 +71,8 @@ std::vector<Form*> loadedForms();
 Form* findLoadedForm(std::string_view name);
 // A named FormRef, loaded or not, or nullptr.
 FormRefBase* findFormRef(std::string_view name);
+// Every named FormRef of the program, loaded or not, in no particular order.
+std::vector<FormRefBase*> namedFormRefs();
 // The program's window of that name, loaded first; nullptr when the program has no such window
 // (windows of later work are reached by name, so their callers run before they exist).
 Form* formNamed(std::string_view name);

@@ -115,6 +115,8 @@ Form* formNamed(std::string_view name) {
     return ref ? &ref->form() : nullptr;
 }
 
+std::vector<FormRefBase*> namedFormRefs() { return reg().refs; }
+
 bool unloadAll(const std::vector<Form*>& firstOrder) {
     detail::EntryScope scope(false);
     auto stillLoaded = [](Form* f) {

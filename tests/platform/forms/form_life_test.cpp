@@ -1,6 +1,8 @@
 // Loading through FormRef, unloading, modal dialogs answering in their Tag, and the registry.
 #include "sample_forms.h"
 
+#include <algorithm>
+
 namespace formstest {
 namespace {
 
@@ -31,6 +33,22 @@ TEST_F(FormsTest, NamedReferencesAreFoundBeforeTheyLoad) {
     EXPECT_FALSE(ref->isLoaded());
     EXPECT_EQ(ref->form().control("lblStatus").property("Caption"), "Ready");
     EXPECT_TRUE(frm.isLoaded());
+}
+
+TEST_F(FormsTest, NamedReferencesAreListedUntilTheyGo) {
+    const auto listed = [](const forms::FormRefBase* ref) {
+        const auto refs = forms::namedFormRefs();
+        return std::find(refs.begin(), refs.end(), ref) != refs.end();
+    };
+    forms::FormRef<FrmSample> unnamed;
+    const forms::FormRefBase* named = nullptr;
+    {
+        forms::FormRef<FrmSample> frm("frmSample");
+        named = &frm;
+        EXPECT_TRUE(listed(named));
+        EXPECT_FALSE(listed(&unnamed));
+    }
+    EXPECT_FALSE(listed(named));
 }
 
 struct CancelCase {
