@@ -55,6 +55,10 @@ std::string Control::property(std::string_view name) const {
     PropertyName p = parsePropertyName(name);
     const auto* row = propertyTable().find(p.name);
     if (!row) rt::raise(ErrNoSuchProperty);
+    if (p.index2 >= 0) {
+        if (!row->getAt2) rt::raise(ErrNoSuchProperty);
+        return row->getAt2(*this, p.index, p.index2);
+    }
     if (p.index >= 0) {
         if (!row->getAt) rt::raise(ErrNoSuchProperty);
         return row->getAt(*this, p.index);
@@ -67,6 +71,11 @@ void Control::setProperty(std::string_view name, std::string_view value) {
     PropertyName p = parsePropertyName(name);
     const auto* row = propertyTable().find(p.name);
     if (!row) rt::raise(ErrNoSuchProperty);
+    if (p.index2 >= 0) {
+        if (!row->setAt2) rt::raise(ErrReadOnlyProperty);
+        row->setAt2(*this, p.index, p.index2, value);
+        return;
+    }
     if (p.index >= 0) {
         if (!row->setAt) rt::raise(ErrReadOnlyProperty);
         row->setAt(*this, p.index, value);

@@ -107,12 +107,20 @@ bool Grid::pressCell(int row, int col, int button, int shift) {
     return userMouseDown(button, shift, cellX(col), cellY(row));
 }
 
-bool Grid::userClickCell(int row, int col, int button, int shift) {
+bool Grid::userPressCell(int row, int col, int button, int shift) {
     if (!acceptsUser()) return false;
     detail::EntryScope scope(true);
-    if (!pressCell(row, col, button, shift)) return false;
-    if (row >= rows() || col >= cols_) return false;
+    return pressCell(row, col, button, shift);
+}
+
+bool Grid::userReleaseCell(int row, int col, int button, int shift) {
+    if (row < 0 || row >= rows() || col < 0 || col >= cols_) return false;
     return userMouseUp(button, shift, cellX(col), cellY(row));
+}
+
+bool Grid::userClickCell(int row, int col, int button, int shift) {
+    detail::EntryScope scope(true);
+    return userPressCell(row, col, button, shift) && userReleaseCell(row, col, button, shift);
 }
 
 // The original's order for a double click: the click, DblClick, and a second MouseUp.

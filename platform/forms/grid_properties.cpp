@@ -1,5 +1,6 @@
 // The grid's properties by name. Per-column and per-row properties take their index
-// ("ColWidth(2)"); without one they raise 450 as the original's wrong number of arguments.
+// ("ColWidth(2)"), TextMatrix its row and column ("TextMatrix(3,4)"); without them they raise 450
+// as the original's wrong number of arguments.
 #include "platform/forms/grid.h"
 
 #include "platform/rt/error.h"
@@ -21,6 +22,18 @@ Row indexed(std::string_view name, int (Grid::*getter)(int) const, void (Grid::*
     };
     return row;
 }
+
+Row textMatrixRow() {
+    Row row{"TextMatrix", [](const Control&) -> std::string { rt::raise(ErrWrongArguments); },
+            [](Control&, std::string_view) { rt::raise(ErrWrongArguments); }};
+    row.getAt2 = [](const Control& c, int r, int col) {
+        return static_cast<const Grid&>(c).textMatrix(r, col);
+    };
+    row.setAt2 = [](Control& c, int r, int col, std::string_view text) {
+        static_cast<Grid&>(c).setTextMatrix(r, col, std::string(text));
+    };
+    return row;
+}
 }  // namespace
 
 const PropertyTable<Control>& Grid::properties() {
@@ -34,6 +47,7 @@ const PropertyTable<Control>& Grid::properties() {
             prop<Control>("Row", &Grid::row, &Grid::setRow),
             prop<Control>("Col", &Grid::col, &Grid::setCol),
             prop<Control>("Text", &Grid::text, &Grid::setText),
+            textMatrixRow(),
             Row{"Clip", [](const Control& c) { return static_cast<const Grid&>(c).clip(); },
                 [](Control& c, std::string_view t) { static_cast<Grid&>(c).setClip(t); }},
             prop<Control>("FillStyle", &Grid::fillStyle, &Grid::setFillStyle),

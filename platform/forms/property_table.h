@@ -47,10 +47,12 @@ float fromPropertyText<float>(std::string_view text);
 template <>
 rt::Color fromPropertyText<rt::Color>(std::string_view text);
 
-// Splits "List(3)" into "List" and 3; index is -1 without parentheses.
+// Splits "List(3)" into "List" and 3, "TextMatrix(3,4)" into "TextMatrix", 3 and 4; an index
+// not given is -1.
 struct PropertyName {
     std::string_view name;
     int index = -1;
+    int index2 = -1;
 };
 PropertyName parsePropertyName(std::string_view text);
 
@@ -64,6 +66,9 @@ public:
         // Indexed properties ("List(3)"); used when the name carries an index.
         std::function<std::string(const Base&, int)> getAt = {};
         std::function<void(Base&, int, std::string_view)> setAt = {};
+        // Properties of two indexes ("TextMatrix(3,4)").
+        std::function<std::string(const Base&, int, int)> getAt2 = {};
+        std::function<void(Base&, int, int, std::string_view)> setAt2 = {};
     };
 
     PropertyTable(const PropertyTable* parent, std::vector<Row> rows)

@@ -103,7 +103,10 @@ PropertyName parsePropertyName(std::string_view text) {
     auto open = t.find('(');
     if (open == std::string_view::npos || t.back() != ')') return {t, -1};
     std::string_view inner = t.substr(open + 1, t.size() - open - 2);
-    return {trimmed(t.substr(0, open)), fromPropertyText<int>(inner)};
+    const auto comma = inner.find(',');
+    if (comma == std::string_view::npos) return {trimmed(t.substr(0, open)), fromPropertyText<int>(inner)};
+    return {trimmed(t.substr(0, open)), fromPropertyText<int>(inner.substr(0, comma)),
+            fromPropertyText<int>(inner.substr(comma + 1))};
 }
 
 }  // namespace forms

@@ -53,6 +53,13 @@ bool ScrollBar::userScroll(int value, bool thumbTracking) {
     return true;
 }
 
+bool ScrollBar::userArrow(bool towardsMax) {
+    if (!acceptsUser()) return false;
+    detail::EntryScope scope(true);
+    stepBy(towardsMax ? smallChange_ : -smallChange_);
+    return true;
+}
+
 // Steps go from Min towards Max, whichever way the range runs.
 void ScrollBar::stepBy(int delta) {
     int direction = max_ >= min_ ? 1 : -1;

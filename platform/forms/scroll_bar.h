@@ -24,6 +24,8 @@ public:
     // The user moved the bar to value (clamped into the range). thumbTracking: the thumb is
     // being dragged (Scroll); the final call without it runs Change.
     bool userScroll(int value, bool thumbTracking = false);
+    // The user clicked an arrow: Value moves by SmallChange towards Max (down, right) or Min.
+    bool userArrow(bool towardsMax);
 
     Event<> Change;
     Event<> Scroll;

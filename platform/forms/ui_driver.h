@@ -123,7 +123,13 @@ public:
         clipboardText_.clear();
         clipboardPicture_.clear();
     }
+    // The system beep (Beep), and MessageBeep's sound of a kind: a message box icon's
+    // (vbCritical, vbQuestion, vbExclamation, vbInformation) or any other value the caller passes.
     virtual void beep() {}
+    virtual void messageBeep(int /*kind*/) { beep(); }
+    // Plays a wave file to its end (the original's synchronous PlaySound); a bare name is looked
+    // up in the current folder. False when it could not be played.
+    virtual bool playSound(const std::string& /*file*/) { return false; }
 
     // The screen in twips and the program-wide mouse pointer (Screen.MousePointer).
     virtual int screenWidth() const { return 15360; }

@@ -11,10 +11,13 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
+#include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QThread>
 
 #include <algorithm>
@@ -132,6 +135,17 @@ void QtDriver::setClipboardPicture(const std::string& bytes) {
 void QtDriver::clearClipboard() { QGuiApplication::clipboard()->clear(); }
 
 void QtDriver::beep() { QApplication::beep(); }
+
+// Qt's own sound classes are in Qt Multimedia, which the program does not use: the desktop's
+// sound player plays the file, and the call waits for it as the original's does.
+bool QtDriver::playSound(const std::string& file) {
+    if (!QFileInfo::exists(toQ(file))) return false;
+    for (const char* name : {"paplay", "aplay"}) {
+        const QString player = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        if (!player.isEmpty()) return QProcess::execute(player, {toQ(file)}) == 0;
+    }
+    return false;
+}
 
 int QtDriver::screenWidth() const {
     QScreen* screen = QGuiApplication::primaryScreen();

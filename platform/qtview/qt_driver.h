@@ -48,6 +48,7 @@ public:
     void setClipboardPicture(const std::string& bytes) override;
     void clearClipboard() override;
     void beep() override;
+    bool playSound(const std::string& file) override;
 
     int screenWidth() const override;
     int screenHeight() const override;

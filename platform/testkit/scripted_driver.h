@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -100,7 +101,11 @@ public:
     const std::vector<InputBoxRecord>& inputs() const { return inputs_; }
     const std::vector<DialogRecord>& dialogs() const { return dialogs_; }
     const std::vector<PopupRecord>& popups() const { return popups_; }
-    int beeps() const { return beeps_; }
+    // Beeps as their kinds: nullopt for the system beep, MessageBeep's value otherwise.
+    const std::vector<std::optional<int>>& beepKinds() const { return beeps_; }
+    int beeps() const { return static_cast<int>(beeps_.size()); }
+    // The files played, as the program named them; each plays as though it were found.
+    const std::vector<std::string>& sounds() const { return sounds_; }
     int mousePointer() const { return mousePointer_; }
 
     // Unscripted dialogs, as readable texts; takeFailures() empties the list.
@@ -132,7 +137,12 @@ public:
     void doEvents() override;
     // Moves the clock (and rt::Clock) without running any event.
     void sleep(int ms) override;
-    void beep() override { ++beeps_; }
+    void beep() override { beeps_.emplace_back(); }
+    void messageBeep(int kind) override { beeps_.emplace_back(kind); }
+    bool playSound(const std::string& file) override {
+        sounds_.push_back(file);
+        return true;
+    }
     int screenWidth() const override { return screenWidth_; }
     int screenHeight() const override { return screenHeight_; }
     void setMousePointer(int pointer) override { mousePointer_ = pointer; }
@@ -163,7 +173,8 @@ private:
     std::vector<PopupRecord> popups_;
     std::vector<std::string> failures_;
     std::function<void(const std::string&)> failureListener_;
-    int beeps_ = 0;
+    std::vector<std::optional<int>> beeps_;
+    std::vector<std::string> sounds_;
     int mousePointer_ = 0;
 
     std::int64_t nowMs_ = 0;

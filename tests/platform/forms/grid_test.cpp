@@ -205,6 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"SelEndCol", "-1", 30010}, RefusedCase{"TopRow", "0", 30009},
                       RefusedCase{"TopRow", "4", 30009}, RefusedCase{"LeftCol", "3", 30010},
                       RefusedCase{"ColWidth(3)", "500", 30010}, RefusedCase{"RowHeight(4)", "500", 30009},
+                      RefusedCase{"TextMatrix(4,0)", "x", 30009}, RefusedCase{"TextMatrix(0,3)", "x", 30010},
                       RefusedCase{"ColWidth(1)", "-5", 380}, RefusedCase{"Rows", "1", 380},
                       RefusedCase{"Rows", "0", 380}, RefusedCase{"Cols", "0", 380},
                       RefusedCase{"FixedRows", "4", 380}, RefusedCase{"FixedCols", "3", 380},

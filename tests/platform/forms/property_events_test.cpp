@@ -198,6 +198,11 @@ TEST_F(FormsTest, InvertedRangeStepsFromMinTowardsMax) {
     EXPECT_EQ(f.hsbZoom.value(), 100) << "Value follows a new Min";
     f.hsbZoom.userKey(forms::vbKeyRight);
     EXPECT_EQ(f.hsbZoom.value(), 90);
+    f.hsbZoom.userArrow(true);
+    EXPECT_EQ(f.hsbZoom.value(), 80) << "the arrow towards Max";
+    f.hsbZoom.userArrow(false);
+    f.hsbZoom.userArrow(false);
+    EXPECT_EQ(f.hsbZoom.value(), 100) << "the arrow towards Min stops at Min";
 }
 
 TEST_F(FormsTest, ThumbDragRunsScrollThenChangeOnRelease) {

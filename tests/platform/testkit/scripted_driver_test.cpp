@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -258,14 +259,21 @@ TEST_F(ScriptedDriverTest, ScreenAndTextMeasurementAreFixed) {
     EXPECT_EQ(driver().textWidth(font, "Lions"), 550);
 }
 
-TEST_F(ScriptedDriverTest, ClipboardAndBeepStayInMemory) {
+TEST_F(ScriptedDriverTest, ClipboardStaysInMemory) {
     forms::driver().setClipboardText("12-8 run");
     EXPECT_EQ(forms::driver().clipboardText(), "12-8 run");
     forms::driver().clearClipboard();
     EXPECT_EQ(forms::driver().clipboardText(), "");
+}
+
+TEST_F(ScriptedDriverTest, BeepsAndSoundsAreRecordedInOrder) {
     forms::driver().beep();
-    forms::driver().beep();
-    EXPECT_EQ(driver().beeps(), 2);
+    forms::driver().messageBeep(0x30);
+    forms::driver().messageBeep(149);
+    EXPECT_TRUE(forms::driver().playSound("horn.wav"));
+    EXPECT_EQ(driver().beepKinds(), (std::vector<std::optional<int>>{std::nullopt, 0x30, 149}));
+    EXPECT_EQ(driver().beeps(), 3);
+    EXPECT_EQ(driver().sounds(), std::vector<std::string>{"horn.wav"});
 }
 
 }  // namespace
