@@ -3,6 +3,7 @@
 #include "platform/forms/keys.h"
 #include "platform/forms/ui_driver.h"
 #include "platform/rt/dates.h"
+#include "platform/rt/text.h"
 
 #include <cctype>
 #include <charconv>
@@ -21,13 +22,7 @@ std::string Target::text() const { return property.empty() ? controlText() : con
 
 namespace {
 
-bool same(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
+bool same(std::string_view a, std::string_view b) { return rt::lcase(a) == rt::lcase(b); }
 
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && same(text.substr(0, prefix.size()), prefix);
@@ -38,6 +33,17 @@ std::optional<std::int64_t> toInteger(std::string_view text) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
+}
+
+// A whole number written plainly or in the original's hexadecimal form ("&HFF00&").
+std::optional<std::int64_t> toCode(std::string_view text) {
+    if (!startsWithNoCase(text, "&H")) return toInteger(text);
+    std::string_view hex = text.substr(2);
+    if (!hex.empty() && hex.back() == '&') hex.remove_suffix(1);
+    std::int64_t v = 0;
+    const auto [end, ec] = std::from_chars(hex.data(), hex.data() + hex.size(), v, 16);
+    if (ec != std::errc() || end != hex.data() + hex.size()) return std::nullopt;
+    return v;
 }
 
 std::optional<float> toNumber(std::string_view text) {
@@ -85,6 +91,8 @@ private:
     Target parseTarget(bool withProperty);
     void parseAnswer(Command& c);
     void parseExpect(Command& c);
+    void parseMouse(Command& c);
+    std::pair<float, float> point(const char* what);
 
     // The argument cursor over the current line's tokens.
     bool atEnd() const { return pos_ >= tokens_.size(); }
@@ -348,26 +356,29 @@ Command Parser::parseCommand() {
             c.words.push_back(value("an argument"));
     } else if (same(verb, "close")) {
         c.verb = Verb::Close;
+    } else if (same(verb, "touch")) {
+        c.verb = Verb::Touch;
+        c.words.push_back(value("a file"));
+        c.text = value("a date and time");
+        if (!rt::isDate(c.text)) fail("\"" + c.text + "\" is not a date and time");
     } else if (same(verb, "answer")) {
         parseAnswer(c);
     } else if (same(verb, "when")) {
         if (!keyword("waiting")) fail("expected \"when waiting\"");
         c.verb = Verb::WhenWaiting;
-    } else if (same(verb, "click") || same(verb, "dblclick")) {
-        c.verb = same(verb, "click") ? Verb::Click : Verb::DblClick;
-        c.target = parseTarget(false);
-        c.right = keyword("right");
+    } else if (same(verb, "click") || same(verb, "dblclick") || same(verb, "press") ||
+               same(verb, "release")) {
+        c.verb = same(verb, "click")      ? Verb::Click
+                 : same(verb, "dblclick") ? Verb::DblClick
+                 : same(verb, "press")    ? Verb::Press
+                                          : Verb::Release;
+        parseMouse(c);
     } else if (same(verb, "drag")) {
         c.verb = Verb::Drag;
         c.target = parseTarget(false);
         if (c.target.control.empty()) fail("drag needs a control to drag: FORM.CONTROL");
         c.dropTarget = parseTarget(false);
-        if (!atEnd()) {
-            const std::string xs = word("X"), ys = word("Y");
-            const auto x = toNumber(xs), y = toNumber(ys);
-            if (!x || !y) fail("expected a drop point X Y in twips, found \"" + xs + " " + ys + "\"");
-            c.dropPoint = std::pair{*x, *y};
-        }
+        if (!atEnd()) c.point = point("a drop point X Y in twips");
     } else if (same(verb, "type")) {
         c.verb = Verb::Type;
         c.target = parseTarget(false);
@@ -408,6 +419,34 @@ Command Parser::parseCommand() {
     return c;
 }
 
+std::pair<float, float> Parser::point(const char* what) {
+    const std::string xs = word(what), ys = word(what);
+    const auto x = toNumber(xs), y = toNumber(ys);
+    if (!x || !y) fail(std::string("expected ") + what + ", found \"" + xs + " " + ys + "\"");
+    return {*x, *y};
+}
+
+// FORM.CONTROL[(I)] [right] [at X Y | cell R C | arrow up|down]
+void Parser::parseMouse(Command& c) {
+    c.target = parseTarget(false);
+    c.right = keyword("right");
+    if (keyword("at")) {
+        c.point = point("a point X Y in twips");
+    } else if (keyword("cell")) {
+        const std::int64_t row = integer("a row"), col = integer("a column");
+        if (row > 32767 || col > 32767)
+            fail("a grid has no cell " + std::to_string(row) + " " + std::to_string(col));
+        c.cell = std::pair{static_cast<int>(row), static_cast<int>(col)};
+    } else if (keyword("arrow")) {
+        if (c.verb != Verb::Click || c.right) fail("a scroll bar's arrow takes a plain click");
+        const std::string way = word("up or down");
+        if (!same(way, "up") && !same(way, "down")) fail("expected arrow up or down, found \"" + way + "\"");
+        c.arrow = same(way, "up") ? -1 : 1;
+    }
+    if (c.cell && c.verb == Verb::DblClick && c.right)
+        fail("a double click on a grid cell is with the left button");
+}
+
 void Parser::parseAnswer(Command& c) {
     const std::string kind = word("msgbox, input, file, color, font, popup or modal");
     if (same(kind, "msgbox")) {
@@ -425,16 +464,7 @@ void Parser::parseAnswer(Command& c) {
     } else if (same(kind, "color") || same(kind, "colour")) {
         c.verb = Verb::AnswerColor;
         const std::string text = word("a colour");
-        std::optional<std::int64_t> n;
-        if (startsWithNoCase(text, "&H")) {
-            std::string_view hex = std::string_view(text).substr(2);
-            if (!hex.empty() && hex.back() == '&') hex.remove_suffix(1);
-            std::int64_t v = 0;
-            const auto [end, ec] = std::from_chars(hex.data(), hex.data() + hex.size(), v, 16);
-            if (ec == std::errc() && end == hex.data() + hex.size()) n = v;
-        } else {
-            n = toInteger(text);
-        }
+        const std::optional<std::int64_t> n = toCode(text);
         if (!n || *n < 0 || *n > 0xFFFFFFFFLL) fail("bad colour \"" + text + "\"");
         c.number = *n;
     } else if (same(kind, "font")) {
@@ -482,13 +512,39 @@ void Parser::parseExpect(Command& c) {
                     fail("unknown buttons \"" + name +
                          "\" (OKOnly OKCancel AbortRetryIgnore YesNoCancel YesNo RetryCancel)");
                 c.buttons = *buttons;
+            } else if (keyword("icon")) {
+                const std::string name = word("an icon");
+                c.icon = iconByName(name);
+                if (!c.icon)
+                    fail("unknown icon \"" + name + "\" (Critical Question Exclamation Information)");
             } else {
-                fail("expected title or buttons, found \"" + tokens_[pos_].text + "\"");
+                fail("expected title, buttons or icon, found \"" + tokens_[pos_].text + "\"");
             }
         }
     } else if (named && keyword("input")) {
         c.verb = Verb::ExpectInput;
         c.text = value("the prompt");
+        while (!atEnd()) {
+            if (keyword("title")) {
+                c.title = value("a title");
+            } else if (keyword("default")) {
+                c.defaultText = value("the proposed text");
+            } else {
+                fail("expected title or default, found \"" + tokens_[pos_].text + "\"");
+            }
+        }
+    } else if (named && keyword("beep")) {
+        c.verb = Verb::ExpectBeep;
+        if (!atEnd()) {
+            const std::string kind = word("a beep's kind");
+            c.beepKind = iconByName(kind);
+            if (!c.beepKind) c.beepKind = toCode(kind);
+            if (!c.beepKind)
+                fail("unknown beep \"" + kind + "\" (Critical Question Exclamation Information or a number)");
+        }
+    } else if (named && keyword("sound")) {
+        c.verb = Verb::ExpectSound;
+        c.text = value("a sound file");
     } else if (named && keyword("dialog")) {
         c.verb = Verb::ExpectDialog;
         c.text = value("the title");
@@ -572,6 +628,17 @@ std::optional<int> buttonsByName(std::string_view name) {
         {"RetryCancel", forms::vbRetryCancel}};
     for (const auto& [n, flags] : buttons)
         if (same(n, name)) return flags;
+    return std::nullopt;
+}
+
+std::optional<int> iconByName(std::string_view name) {
+    if (startsWithNoCase(name, "vb")) name.remove_prefix(2);
+    static constexpr std::pair<std::string_view, int> icons[] = {{"Critical", forms::vbCritical},
+                                                                 {"Question", forms::vbQuestion},
+                                                                 {"Exclamation", forms::vbExclamation},
+                                                                 {"Information", forms::vbInformation}};
+    for (const auto& [n, flag] : icons)
+        if (same(n, name)) return flag;
     return std::nullopt;
 }
 

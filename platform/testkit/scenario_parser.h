@@ -42,6 +42,7 @@ enum class Verb {
     Clock,
     Start,
     Close,
+    Touch,
     AnswerMsgBox,
     AnswerInput,
     AnswerFile,
@@ -52,6 +53,8 @@ enum class Verb {
     WhenWaiting,
     Click,
     DblClick,
+    Press,
+    Release,
     Drag,
     Type,
     Key,
@@ -68,6 +71,8 @@ enum class Verb {
     ExpectSetting,
     ExpectEnded,
     ExpectPrinted,
+    ExpectBeep,
+    ExpectSound,
 };
 
 enum class Compare { Equal, NotEqual, Contains };
@@ -80,11 +85,11 @@ struct KeyName {
 struct Command {
     int line = 0;
     Verb verb = Verb::Close;
-    // data, write, expect file/exists/missing: the path; setting: APP SECTION KEY; start: its
-    // command line.
+    // data, write, touch, expect file/exists/missing: the path; setting: APP SECTION KEY; start:
+    // its command line.
     std::vector<std::string> words;
-    // The value, item, prompt, title, answered path, text or menu item, form (answer modal) or
-    // font name.
+    // The value, item, prompt, title, answered path, text or menu item, form (answer modal), font
+    // name, date and time (clock, touch) or sound file.
     std::string text;
     Target target;
     Target dropTarget;
@@ -92,19 +97,25 @@ struct Command {
     // tick MS, screen width, answer code, colour, select #N, a count (lines = N, pages = N).
     std::int64_t number = 0;
     std::int64_t number2 = 0;  // screen height
-    bool right = false;        // click/dblclick ... right
+    bool right = false;        // click/dblclick/press/release ... right
     bool byIndex = false;      // select ... #N
     bool counting = false;     // expect file ... lines = N, expect printed pages = N
     int lineOrPage = 0;        // expect file ... line N, expect printed page N (0: not given)
-    std::optional<std::pair<float, float>> dropPoint;
+    // The point in twips of a mouse gesture (at X Y) or of a drop.
+    std::optional<std::pair<float, float>> point;
+    std::optional<std::pair<int, int>> cell;  // a grid's cell R C
+    int arrow = 0;                            // a scroll bar's arrow: -1 up, 1 down
     KeyName key;
     float fontSize = 0;
     bool bold = false;
     bool italic = false;
-    std::optional<std::string> title;  // expect msgbox ... title "T"
-    std::optional<int> buttons;        // expect msgbox ... buttons NAME
-    std::vector<std::string> lines;    // write body
-    std::vector<Command> block;        // answer modal, when waiting
+    std::optional<std::string> title;        // expect msgbox/input ... title "T"
+    std::optional<std::string> defaultText;  // expect input ... default "D"
+    std::optional<int> buttons;              // expect msgbox ... buttons NAME
+    std::optional<int> icon;                 // expect msgbox ... icon NAME
+    std::optional<int> beepKind;             // expect beep KIND
+    std::vector<std::string> lines;          // write body
+    std::vector<Command> block;              // answer modal, when waiting
 };
 
 struct Substitutions {
@@ -114,10 +125,12 @@ struct Substitutions {
 
 std::vector<Command> parseScenario(std::string_view text, const Substitutions& substitutions);
 
-// The message box answer codes by name (OK, Cancel, Yes...), the buttons flags by name (OKOnly,
-// YesNo..., with or without "vb") and key names (Enter, F2, Ctrl+S...); nullopt when unknown.
+// The message box answer codes by name (OK, Cancel, Yes...), the buttons and icon flags by name
+// (OKOnly, YesNo..., Critical, Question..., with or without "vb") and key names (Enter, F2,
+// Ctrl+S...); nullopt when unknown.
 std::optional<int> answerByName(std::string_view name);
 std::optional<int> buttonsByName(std::string_view name);
+std::optional<int> iconByName(std::string_view name);
 std::optional<KeyName> keyByName(std::string_view name);
 
 }  // namespace testkit

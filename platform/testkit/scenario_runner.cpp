@@ -6,7 +6,9 @@
 #include "platform/forms/control_array.h"
 #include "platform/forms/event.h"
 #include "platform/forms/form_ref.h"
+#include "platform/forms/grid.h"
 #include "platform/forms/list_items.h"
+#include "platform/forms/scroll_bar.h"
 #include "platform/rt/clock.h"
 #include "platform/sys/settings_store.h"
 #include "platform/testkit/golden.h"
@@ -15,7 +17,11 @@
 #include "platform/testkit/scripted_driver.h"
 #include "platform/testkit/test_environment.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <ctime>
 #include <deque>
 #include <filesystem>
 #include <optional>
@@ -62,7 +68,43 @@ std::string buttonsName(int buttons) {
     return std::to_string(buttons);
 }
 
+std::string iconName(int icon) {
+    for (const char* name : {"Critical", "Question", "Exclamation", "Information"})
+        if (iconByName(name) == icon) return name;
+    return icon == 0 ? "none" : std::to_string(icon);
+}
+
+std::string beepName(std::optional<int> kind) {
+    if (!kind) return "the system beep";
+    for (const char* name : {"Critical", "Question", "Exclamation", "Information"})
+        if (iconByName(name) == *kind) return name;
+    return std::to_string(*kind);
+}
+
+std::string gestureName(Verb verb) {
+    switch (verb) {
+        case Verb::DblClick: return "double-click";
+        case Verb::Press: return "press the mouse on";
+        case Verb::Release: return "release the mouse on";
+        default: return "click";
+    }
+}
+
 std::string quoted(const std::string& text) { return "\"" + visible(text) + "\""; }
+
+// Sets a file's modification time to a local date and time.
+bool touchFile(const std::string& path, const rt::DateTime& when) {
+    std::tm local{};
+    local.tm_year = when.year() - 1900;
+    local.tm_mon = when.month() - 1;
+    local.tm_mday = when.day();
+    local.tm_hour = when.hour();
+    local.tm_min = when.minute();
+    local.tm_sec = when.second();
+    local.tm_isdst = -1;
+    const timespec times[2] = {{0, UTIME_OMIT}, {std::mktime(&local), 0}};
+    return ::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
+}
 
 // Lines as the program's line reader ends them: CR LF, CR or LF; a final line end adds no line.
 std::vector<std::string> splitLines(const std::string& text) {
@@ -94,6 +136,7 @@ private:
     void execute(const Command& c);
     void executeAnswer(const Command& c);
     void executeGesture(const Command& c);
+    void executeMouse(const Command& c, forms::Control* control, forms::Form* form);
     void executeExpect(const Command& c);
     void expectRecords(const Command& c);
     void expectFile(const Command& c);
@@ -133,6 +176,8 @@ private:
     std::size_t checkedMessages_ = 0;
     std::size_t checkedInputs_ = 0;
     std::size_t checkedDialogs_ = 0;
+    std::size_t checkedBeeps_ = 0;
+    std::size_t checkedSounds_ = 0;
     // Lines of queued answers by kind, for naming the ones never used.
     std::deque<int> msgBoxLines_, inputLines_, fileLines_, colorLines_, fontLines_, popupLines_;
     std::vector<std::pair<int, bool>> blocks_;  // line, ran
@@ -274,6 +319,12 @@ void ScenarioRun::execute(const Command& c) {
             writeBytes(files::resolve(dataPath(c.words[0])), bytes);
             return;
         }
+        case Verb::Touch: {
+            const std::string path = files::resolve(dataPath(c.words[0]));
+            if (!files::exists(path)) fail("cannot touch " + c.words[0] + ": it does not exist");
+            if (!touchFile(path, rt::parseDate(c.text))) fail("cannot set the time of " + c.words[0]);
+            return;
+        }
         case Verb::Setting: sys::saveSetting(c.words[0], c.words[1], c.words[2], c.text); return;
         case Verb::Screen:
             driver_.setScreenSize(static_cast<int>(c.number), static_cast<int>(c.number2));
@@ -308,6 +359,8 @@ void ScenarioRun::execute(const Command& c) {
         case Verb::WhenWaiting: executeAnswer(c); return;
         case Verb::Click:
         case Verb::DblClick:
+        case Verb::Press:
+        case Verb::Release:
         case Verb::Drag:
         case Verb::Type:
         case Verb::Key:
@@ -384,17 +437,13 @@ void ScenarioRun::executeGesture(const Command& c) {
         fail(std::string("cannot ") + gesture + " " + what +
              ": it is hidden or disabled, or its window is not shown");
     };
-    const int button = c.right ? forms::vbRightButton : forms::vbLeftButton;
     forms::Control* control = c.target.control.empty() ? nullptr : &findControl(c.target);
     forms::Form* form = control ? nullptr : &findForm(c.target.form);
     switch (c.verb) {
         case Verb::Click:
-            if (!(control ? control->userClick(button) : form->userClick(button))) unreachable("click");
-            return;
         case Verb::DblClick:
-            if (!(control ? control->userDblClick(button) : form->userDblClick(button)))
-                unreachable("double-click");
-            return;
+        case Verb::Press:
+        case Verb::Release: executeMouse(c, control, form); return;
         case Verb::Type:
             if (!(control ? control->userType(c.text) : form->userType(c.text))) unreachable("type into");
             return;
@@ -433,12 +482,10 @@ void ScenarioRun::executeGesture(const Command& c) {
             }
             forms::Control* drop = c.dropTarget.control.empty() ? nullptr : &findControl(c.dropTarget);
             forms::Form& dropForm = drop ? *drop->form() : findForm(c.dropTarget.form);
-            const float x = c.dropPoint
-                                ? c.dropPoint->first
-                                : static_cast<float>(drop ? drop->width() : dropForm.scaleWidth()) / 2;
-            const float y = c.dropPoint
-                                ? c.dropPoint->second
-                                : static_cast<float>(drop ? drop->height() : dropForm.scaleHeight()) / 2;
+            const float x = c.point ? c.point->first
+                                    : static_cast<float>(drop ? drop->width() : dropForm.scaleWidth()) / 2;
+            const float y = c.point ? c.point->second
+                                    : static_cast<float>(drop ? drop->height() : dropForm.scaleHeight()) / 2;
             const bool dropped =
                 drop ? drop->userDragOver(*control, x, y, forms::vbEnter) && drop->userDrop(*control, x, y)
                      : dropForm.userDrop(*control, x, y);
@@ -450,6 +497,54 @@ void ScenarioRun::executeGesture(const Command& c) {
         }
         default: return;
     }
+}
+
+// A mouse gesture at a point (0, 0 unless given), on a grid's cell or on a scroll bar's arrow.
+void ScenarioRun::executeMouse(const Command& c, forms::Control* control, forms::Form* form) {
+    const std::string what = c.target.controlText();
+    const int button = c.right ? forms::vbRightButton : forms::vbLeftButton;
+    const float x = c.point ? c.point->first : 0;
+    const float y = c.point ? c.point->second : 0;
+    bool reached = false;
+    if (c.cell) {
+        auto* grid = dynamic_cast<forms::Grid*>(control);
+        if (!grid) fail(what + " is not a grid: only a grid takes cell R C");
+        const auto [row, col] = *c.cell;
+        if (row >= grid->rows() || col >= grid->cols())
+            fail(what + " has no cell " + std::to_string(row) + " " + std::to_string(col) + " (" +
+                 std::to_string(grid->rows()) + " rows, " + std::to_string(grid->cols()) + " columns)");
+        switch (c.verb) {
+            case Verb::Click: reached = grid->userClickCell(row, col, button); break;
+            case Verb::DblClick: reached = grid->userDblClickCell(row, col); break;
+            case Verb::Press: reached = grid->userPressCell(row, col, button); break;
+            default: reached = grid->userReleaseCell(row, col, button); break;
+        }
+    } else if (c.arrow != 0) {
+        auto* bar = dynamic_cast<forms::ScrollBar*>(control);
+        if (!bar) fail(what + " is not a scroll bar: only a scroll bar takes arrow up|down");
+        reached = bar->userArrow(c.arrow > 0);
+    } else {
+        switch (c.verb) {
+            case Verb::Click:
+                reached = control ? control->userClick(button, 0, x, y) : form->userClick(button, 0, x, y);
+                break;
+            case Verb::DblClick:
+                reached =
+                    control ? control->userDblClick(button, 0, x, y) : form->userDblClick(button, 0, x, y);
+                break;
+            case Verb::Press:
+                reached =
+                    control ? control->userMouseDown(button, 0, x, y) : form->userMouseDown(button, 0, x, y);
+                break;
+            default:
+                reached =
+                    control ? control->userMouseUp(button, 0, x, y) : form->userMouseUp(button, 0, x, y);
+                break;
+        }
+    }
+    if (!reached)
+        fail("cannot " + gestureName(c.verb) + " " + what +
+             ": it is hidden or disabled, or its window is not shown");
 }
 
 void ScenarioRun::executeExpect(const Command& c) {
@@ -478,6 +573,21 @@ void ScenarioRun::executeExpect(const Command& c) {
             return;
         }
         case Verb::ExpectPrinted: fail("no printer output is recorded: this runner has no printer yet");
+        case Verb::ExpectBeep: {
+            const auto& beeps = driver_.beepKinds();
+            if (checkedBeeps_ >= beeps.size()) fail("expected a beep, but none sounded");
+            const std::optional<int> kind = beeps[checkedBeeps_++];
+            if (c.beepKind && kind != c.beepKind)
+                fail("expected beep " + beepName(c.beepKind) + ", found " + beepName(kind));
+            return;
+        }
+        case Verb::ExpectSound: {
+            const auto& sounds = driver_.sounds();
+            if (checkedSounds_ >= sounds.size())
+                fail("expected sound " + quoted(c.text) + ", but none played");
+            check("sound", Compare::Equal, sounds[checkedSounds_++], c.text);
+            return;
+        }
         default: return;
     }
 }
@@ -493,13 +603,19 @@ void ScenarioRun::expectRecords(const Command& c) {
         if (c.buttons && (m.flags & 7) != *c.buttons)
             fail("expected message box " + quoted(c.text) + " with buttons " + buttonsName(*c.buttons) +
                  ", found " + buttonsName(m.flags & 7));
+        if (c.icon && (m.flags & 0x70) != *c.icon)
+            fail("expected message box " + quoted(c.text) + " with icon " + iconName(*c.icon) + ", found " +
+                 iconName(m.flags & 0x70));
         return;
     }
     if (c.verb == Verb::ExpectInput) {
         const auto& shown = driver_.inputs();
         if (checkedInputs_ >= shown.size())
             fail("expected input box " + quoted(c.text) + ", but none was shown");
-        check("input box", Compare::Equal, shown[checkedInputs_++].prompt, c.text);
+        const InputBoxRecord& box = shown[checkedInputs_++];
+        check("input box", Compare::Equal, box.prompt, c.text);
+        if (c.title) check("input box title", Compare::Equal, box.title, *c.title);
+        if (c.defaultText) check("input box proposed text", Compare::Equal, box.defaultText, *c.defaultText);
         return;
     }
     const auto& shown = driver_.dialogs();

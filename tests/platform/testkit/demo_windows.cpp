@@ -1,6 +1,7 @@
 #include "demo_windows.h"
 
 #include "platform/files/file_table.h"
+#include "platform/files/folders.h"
 #include "platform/files/paths.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/ui_driver.h"
@@ -8,6 +9,8 @@
 #include "platform/rt/program_state.h"
 #include "platform/sys/settings_store.h"
 #include "platform/testkit/scenario_runner.h"
+
+#include <ctime>
 
 namespace demo {
 
@@ -32,6 +35,10 @@ FrmDemo::FrmDemo() : forms::Form("frmDemo") {
     tmrClock.setInterval(1000);
     tmrFast.setInterval(400);
     tmrFast.setEnabled(false);
+    grdScores.setRows(3);
+    grdScores.setCols(4);
+    vsbPeriod.setMin(1);
+    vsbPeriod.setMax(4);
     FORMS_ON_FORM(Load);
     FORMS_ON(mnuFileExit, Click);
     FORMS_ON(mnuPickTeam, Click);
@@ -48,6 +55,13 @@ FrmDemo::FrmDemo() : forms::Form("frmDemo") {
     FORMS_ON(lblHome, DblClick);
     FORMS_ON(lblHome, DragDrop);
     FORMS_ON(tmrClock, Timer);
+    FORMS_ON(grdScores, Click);
+    FORMS_ON(vsbPeriod, Change);
+    FORMS_ON(lblCourt, MouseDown);
+    FORMS_ON(lblCourt, MouseUp);
+    FORMS_ON(lblCourt, Click);
+    FORMS_ON(cmdHorn, Click);
+    FORMS_ON(cmdStamp, Click);
 }
 
 void FrmDemo::Form_Load() {
@@ -56,6 +70,7 @@ void FrmDemo::Form_Load() {
     lblStatus.setCaption("Ready");
     for (const char* team : {"Lions", "Tigers", "Bears"})
         lstTeams.addItem(team);
+    grdScores.setTextMatrix(2, 3, "61-58");
 }
 
 void FrmDemo::mnuFileExit_Click() { forms::unloadAll(); }
@@ -137,6 +152,38 @@ void FrmDemo::lblHome_DragDrop(int index, forms::Control& source, float x, float
 }
 
 void FrmDemo::tmrClock_Timer() { lblClock.setCaption(rt::longTime(rt::Clock::now())); }
+
+void FrmDemo::grdScores_Click() {
+    lblStatus.setCaption("Cell " + std::to_string(grdScores.row()) + "," + std::to_string(grdScores.col()));
+}
+
+void FrmDemo::vsbPeriod_Change() { lblStatus.setCaption("Period " + std::to_string(vsbPeriod.value())); }
+
+void FrmDemo::lblCourt_MouseDown(int button, int, float x, float y) {
+    lblStatus.setCaption("Down " + std::to_string(button) + " at " + std::to_string(static_cast<int>(x)) +
+                         "," + std::to_string(static_cast<int>(y)));
+}
+
+void FrmDemo::lblCourt_MouseUp(int button, int, float, float) {
+    lblStatus.setCaption(lblStatus.caption() + ", up " + std::to_string(button));
+}
+
+void FrmDemo::lblCourt_Click() { lblStatus.setCaption(lblStatus.caption() + ", click"); }
+
+void FrmDemo::cmdHorn_Click() {
+    forms::driver().messageBeep(forms::vbExclamation);
+    if (forms::driver().playSound("horn.wav")) forms::driver().beep();
+}
+
+// The modification time of Team.txt, as the original's FileDateTime would show it.
+void FrmDemo::cmdStamp_Click() {
+    const std::time_t when = files::fileDateTime(files::defaultDataDir() + "Team.txt");
+    std::tm local{};
+    localtime_r(&when, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%m/%d/%Y %H:%M:%S", &local);
+    lblStatus.setCaption(text);
+}
 
 FrmDemoOptions::FrmDemoOptions() : forms::Form("frmDemoOptions") {
     cmdCancel.setCancel(true);

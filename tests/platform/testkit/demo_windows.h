@@ -1,14 +1,17 @@
 #pragma once
 // Small windows built for testing the driver and the scenario runner: each control shows one
 // kind of thing a real window does (dialogs, a modal window, a timer, a list, a menu and a pop-up menu, a
-// wait with DoEvents, a handler that fails, drag and drop).
+// wait with DoEvents, a handler that fails, drag and drop, a grid, a scroll bar, mouse buttons held
+// down, beeps and sounds, a file's time).
 #include "platform/forms/command_button.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
 #include "platform/forms/form_ref.h"
+#include "platform/forms/grid.h"
 #include "platform/forms/label.h"
 #include "platform/forms/list_box.h"
 #include "platform/forms/menu.h"
+#include "platform/forms/scroll_bar.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/timer.h"
 
@@ -46,6 +49,11 @@ public:
     forms::ControlArray<forms::Label> lblHome{this, "lblHome"};
     forms::Timer tmrClock{this, "tmrClock"};
     forms::Timer tmrFast{this, "tmrFast"};  // off until a test turns it on
+    forms::Grid grdScores{this, "grdScores"};
+    forms::VScrollBar vsbPeriod{this, "vsbPeriod"};
+    forms::Label lblCourt{this, "lblCourt"};
+    forms::CommandButton cmdHorn{this, "cmdHorn"};
+    forms::CommandButton cmdStamp{this, "cmdStamp"};
 
     void Form_Load();
     void mnuFileExit_Click();
@@ -63,6 +71,13 @@ public:
     void lblHome_DblClick(int index);
     void lblHome_DragDrop(int index, forms::Control& source, float x, float y);
     void tmrClock_Timer();
+    void grdScores_Click();
+    void vsbPeriod_Change();
+    void lblCourt_MouseDown(int button, int shift, float x, float y);
+    void lblCourt_MouseUp(int button, int shift, float x, float y);
+    void lblCourt_Click();
+    void cmdHorn_Click();
+    void cmdStamp_Click();
 };
 
 class FrmDemoOptions : public forms::Form {

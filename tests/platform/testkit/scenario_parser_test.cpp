@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testkit {
@@ -147,8 +149,16 @@ TEST(ScenarioParser, EveryCommandReadsItsArguments) {
         "expect printed page 2 contains \"Totals\"\n"
         "expect printed pages = 3\n"
         "expect ended\n"
-        "close\n");
-    ASSERT_EQ(cmds.size(), 20u);
+        "close\n"
+        "touch Lions.tm \"3/1/2024 9:30:00 AM\"\n"
+        "expect msgbox \"Gone\" icon Exclamation\n"
+        "expect input \"Name:\" default \"Lions\" title \"Rename\"\n"
+        "expect beep vbInformation\n"
+        "expect beep &H95\n"
+        "expect beep\n"
+        "expect sound \"horn.wav\"\n"
+        "expect frmGames.GridEvents(0).TextMatrix(3,4) = \"12\"\n");
+    ASSERT_EQ(cmds.size(), 28u);
     EXPECT_EQ(cmds[0].words, std::vector<std::string>{"fixtures/lions"});
     EXPECT_EQ(cmds[1].words, (std::vector<std::string>{"Tavrix", "Options", "Last Team"}));
     EXPECT_EQ(cmds[1].text, "Lions");
@@ -162,8 +172,8 @@ TEST(ScenarioParser, EveryCommandReadsItsArguments) {
     EXPECT_TRUE(cmds[7].bold && cmds[7].italic);
     EXPECT_EQ(cmds[8].text, "");
     EXPECT_TRUE(cmds[9].right);
-    ASSERT_TRUE(cmds[10].dropPoint.has_value());
-    EXPECT_FLOAT_EQ(cmds[10].dropPoint->second, 340.5f);
+    ASSERT_TRUE(cmds[10].point.has_value());
+    EXPECT_FLOAT_EQ(cmds[10].point->second, 340.5f);
     EXPECT_EQ(cmds[10].dropTarget.control, "picCourt");
     EXPECT_EQ(cmds[11].key.keyCode, forms::vbKeyS);
     EXPECT_EQ(cmds[11].key.shift, forms::vbCtrlMask | forms::vbShiftMask);
@@ -178,6 +188,55 @@ TEST(ScenarioParser, EveryCommandReadsItsArguments) {
     EXPECT_TRUE(cmds[17].counting);
     EXPECT_EQ(cmds[18].verb, Verb::ExpectEnded);
     EXPECT_EQ(cmds[19].verb, Verb::Close);
+    EXPECT_EQ(cmds[20].verb, Verb::Touch);
+    EXPECT_EQ(cmds[20].words, std::vector<std::string>{"Lions.tm"});
+    EXPECT_EQ(cmds[20].text, "3/1/2024 9:30:00 AM");
+    EXPECT_EQ(cmds[21].icon, forms::vbExclamation);
+    EXPECT_EQ(cmds[22].verb, Verb::ExpectInput);
+    EXPECT_EQ(cmds[22].title, "Rename");
+    EXPECT_EQ(cmds[22].defaultText, "Lions");
+    EXPECT_EQ(cmds[23].beepKind, 64);
+    EXPECT_EQ(cmds[24].beepKind, 149);
+    EXPECT_EQ(cmds[25].verb, Verb::ExpectBeep);
+    EXPECT_FALSE(cmds[25].beepKind.has_value());
+    EXPECT_EQ(cmds[26].verb, Verb::ExpectSound);
+    EXPECT_EQ(cmds[26].text, "horn.wav");
+    EXPECT_EQ(cmds[27].target.control, "GridEvents");
+    EXPECT_EQ(cmds[27].target.index, 0);
+    EXPECT_EQ(cmds[27].target.property, "TextMatrix(3,4)");
+}
+
+TEST(ScenarioParser, MouseGesturesTakeAButtonAndAPointCellOrArrow) {
+    using Point = std::optional<std::pair<float, float>>;
+    using Cell = std::optional<std::pair<int, int>>;
+    struct Row {
+        const char* line;
+        Verb verb;
+        bool right;
+        Point point;
+        Cell cell;
+        int arrow;
+    };
+    const Row rows[] = {
+        {"click frmA.picCourt at 120 45.5", Verb::Click, false, std::pair{120.f, 45.5f}, {}, 0},
+        {"dblclick frmA.picCourt right at 0 7", Verb::DblClick, true, std::pair{0.f, 7.f}, {}, 0},
+        {"press frmA.lblHome(2) right", Verb::Press, true, {}, {}, 0},
+        {"release frmA.lblHome(2) at 10 20", Verb::Release, false, std::pair{10.f, 20.f}, {}, 0},
+        {"click frmA.grdStats cell 3 4", Verb::Click, false, {}, std::pair{3, 4}, 0},
+        {"press frmA.grdStats right cell 0 1", Verb::Press, true, {}, std::pair{0, 1}, 0},
+        {"click frmA.vsbPeriod arrow Down", Verb::Click, false, {}, {}, 1},
+        {"click frmA.vsbPeriod arrow up", Verb::Click, false, {}, {}, -1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line);
+        const auto cmds = parse(row.line);
+        ASSERT_EQ(cmds.size(), 1u);
+        EXPECT_EQ(cmds[0].verb, row.verb);
+        EXPECT_EQ(cmds[0].right, row.right);
+        EXPECT_EQ(cmds[0].point, row.point);
+        EXPECT_EQ(cmds[0].cell, row.cell);
+        EXPECT_EQ(cmds[0].arrow, row.arrow);
+    }
 }
 
 struct BadScenario {
@@ -226,7 +285,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadScenario{"NegativeTick", "tick -5\n", 1, "whole number"},
         BadScenario{"NoDate", "clock \"someday\"\n", 1, "is not a date"},
         BadScenario{"LineZero", "expect file a.txt line 0 = \"x\"\n", 1, "start at 1"},
-        BadScenario{"TextGluedToWord", "type frmA.txtB \"x\"y\n", 1, "followed by a space"}),
+        BadScenario{"TextGluedToWord", "type frmA.txtB \"x\"y\n", 1, "followed by a space"},
+        BadScenario{"TouchWithoutADate", "touch a.txt \"soon\"\n", 1, "is not a date"},
+        BadScenario{"PointNotNumbers", "press frmA.picB at x 3\n", 1, "expected a point X Y"},
+        BadScenario{"PointAndCell", "click frmA.grdB at 1 2 cell 1 2\n", 1, "unexpected \"cell\""},
+        BadScenario{"ArrowSideways", "click frmA.hsbB arrow left\n", 1, "expected arrow up or down"},
+        BadScenario{"ArrowHeldDown", "press frmA.vsbB arrow up\n", 1, "takes a plain click"},
+        BadScenario{"RightDoubleClickOnACell", "dblclick frmA.grdB right cell 1 1\n", 1, "left button"},
+        BadScenario{"UnknownIcon", "expect msgbox \"x\" icon Stop\n", 1, "unknown icon \"Stop\""},
+        BadScenario{"InputWithButtons", "expect input \"x\" buttons OKOnly\n", 1,
+                    "expected title or default"},
+        BadScenario{"UnknownBeep", "expect beep loud\n", 1, "unknown beep \"loud\""}),
     [](const testing::TestParamInfo<BadScenario>& row) { return std::string(row.param.name); });
 
 TEST(ScenarioParser, PopupAnswersTakeTheItemsCaptionOrNothing) {

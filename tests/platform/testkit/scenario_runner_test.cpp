@@ -127,6 +127,53 @@ expect ended
     EXPECT_TRUE(result.passed) << result.summary();
 }
 
+TEST_F(ScenarioRunnerTest, MouseButtonsCellsArrowsSoundsAndPropertiesWithArguments) {
+    const ScenarioResult result = play(R"(start
+expect frmDemo.grdScores.TextMatrix(2,3) = "61-58"
+set frmDemo.grdScores.TextMatrix(0,1) "Q1"
+expect frmDemo.grdScores.TextMatrix(0,1) = "Q1"
+expect frmDemo.lstTeams.List(1) = "Tigers"
+click frmDemo.grdScores cell 2 1
+expect frmDemo.lblStatus.Caption = "Cell 2,1"
+expect frmDemo.grdScores.Row = "2"
+press frmDemo.grdScores cell 1 3
+expect frmDemo.grdScores.Col = "3"
+expect frmDemo.lblStatus.Caption = "Cell 2,1"
+release frmDemo.grdScores cell 1 3
+expect frmDemo.lblStatus.Caption = "Cell 1,3"
+
+click frmDemo.vsbPeriod arrow down
+click frmDemo.vsbPeriod arrow down
+expect frmDemo.lblStatus.Caption = "Period 3"
+click frmDemo.vsbPeriod arrow up
+expect frmDemo.vsbPeriod.Value = "2"
+
+press frmDemo.lblCourt right at 120 45
+expect frmDemo.lblStatus.Caption = "Down 2 at 120,45"
+release frmDemo.lblCourt right at 120 45
+expect frmDemo.lblStatus.Caption = "Down 2 at 120,45, up 2"
+click frmDemo.lblCourt at 30 60
+expect frmDemo.lblStatus.Caption = "Down 1 at 30,60, up 1, click"
+
+click frmDemo.cmdHorn
+expect beep Exclamation
+expect sound "horn.wav"
+expect beep
+
+type frmDemo.txtName "Lions"
+answer msgbox Yes
+click frmDemo.cmdSave
+expect msgbox "Save Lions?" icon Question
+touch Team.txt "3/1/2024 9:30:05 AM"
+click frmDemo.cmdStamp
+expect frmDemo.lblStatus.Caption = "03/01/2024 09:30:05"
+answer input ""
+click frmDemo.cmdRename
+expect input "New team name:" title "Rename" default "Lions"
+)");
+    EXPECT_TRUE(result.passed) << result.summary();
+}
+
 struct FailingScenario {
     const char* name;
     const char* text;
@@ -210,7 +257,29 @@ INSTANTIATE_TEST_SUITE_P(
         FailingScenario{"Printed", "start\nexpect printed pages = 1\n", 2, "no printer output"},
         FailingScenario{"SyntaxError", "start\nclick frmDemo.cmdSave\nclik frmDemo.cmdSave\n", 3,
                         "unknown command \"clik\""},
-        FailingScenario{"MissingFixture", "data fixtures/none\n", 1, "does not exist"}),
+        FailingScenario{"MissingFixture", "data fixtures/none\n", 1, "does not exist"},
+        FailingScenario{
+            "WrongIcon",
+            "start\nanswer msgbox No\nclick frmDemo.cmdSave\nexpect msgbox \"Save ?\" icon Critical\n", 4,
+            "with icon Critical, found Question"},
+        FailingScenario{"WrongInputDefault",
+                        "start\nanswer input \"\"\nclick frmDemo.cmdRename\n"
+                        "expect input \"New team name:\" default \"Lions\"\n",
+                        4, "expected input box proposed text = \"Lions\", found \"\""},
+        FailingScenario{"WrongBeep", "start\nclick frmDemo.cmdHorn\nexpect beep Information\n", 3,
+                        "expected beep Information, found Exclamation"},
+        FailingScenario{"NoBeep", "start\nexpect beep\n", 2, "none sounded"},
+        FailingScenario{"WrongSound", "start\nclick frmDemo.cmdHorn\nexpect sound \"buzzer.wav\"\n", 3,
+                        "expected sound = \"buzzer.wav\", found \"horn.wav\""},
+        FailingScenario{"CellOfAButton", "start\nclick frmDemo.cmdSave cell 1 1\n", 2, "is not a grid"},
+        FailingScenario{"CellOutsideTheGrid", "start\nclick frmDemo.grdScores cell 3 0\n", 2,
+                        "has no cell 3 0 (3 rows, 4 columns)"},
+        FailingScenario{"ArrowOfALabel", "start\nclick frmDemo.lblCourt arrow up\n", 2,
+                        "is not a scroll bar"},
+        FailingScenario{"PressOnAHiddenControl",
+                        "start\nset frmDemo.lblCourt.Visible \"False\"\npress frmDemo.lblCourt\n", 3,
+                        "cannot press the mouse on frmDemo.lblCourt"},
+        FailingScenario{"TouchAMissingFile", "touch Gone.txt \"3/1/2024\"\n", 1, "it does not exist"}),
     [](const testing::TestParamInfo<FailingScenario>& row) { return std::string(row.param.name); });
 
 TEST_F(ScenarioRunnerTest, StartWithoutAProgramFails) {
