@@ -76,9 +76,7 @@ std::string iconName(int icon) {
 
 std::string beepName(std::optional<int> kind) {
     if (!kind) return "the system beep";
-    for (const char* name : {"Critical", "Question", "Exclamation", "Information"})
-        if (iconByName(name) == *kind) return name;
-    return std::to_string(*kind);
+    return *kind == 0 ? "0" : iconName(*kind);
 }
 
 std::string gestureName(Verb verb) {
