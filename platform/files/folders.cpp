@@ -106,6 +106,33 @@ void copyContents(int from, int to) {
     }
 }
 
+// Writes the file's new contents beside it and renames them over it, so the file holds the old
+// or the new contents, never a mix; a failure removes the temporary and leaves the file as it
+// was. `old` is the file's stat when it exists: the replacement keeps its permissions (a
+// settings file may be private).
+template <class Fill>
+void replaceWhole(const std::string& real, const struct stat* old, Fill&& fill) {
+    const auto [folder, fileName] = splitAtLastSeparator(real);
+    static std::atomic<unsigned> counter{0};
+    const std::string temp = folder + "." + fileName + ".tmp-" + std::to_string(::getpid()) + "-" +
+                             std::to_string(counter.fetch_add(1));
+    Fd out(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (out.get() < 0) detail::raiseErrno(errno);
+    try {
+        if (old != nullptr && ::fchmod(out.get(), old->st_mode & 07777) != 0) detail::raiseErrno(errno);
+        fill(out.get());
+        if (::fsync(out.get()) != 0) detail::raiseErrno(errno);
+        if (out.release() != 0) detail::raiseErrno(errno);
+        if (::rename(temp.c_str(), real.c_str()) != 0) detail::raiseErrno(errno);
+    } catch (...) {
+        ::unlink(temp.c_str());
+        throw;
+    }
+    Fd dirFd(::open(detail::folderForCalls(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dirFd.get() >= 0) ::fsync(dirFd.get());  // makes the rename itself durable
+    markArchived(real);
+}
+
 // Copies then removes the source, for a move across file systems.
 void moveAcrossDevices(const std::string& from, const std::string& to) {
     struct stat st {};
@@ -219,11 +246,7 @@ void fileCopy(std::string_view source, std::string_view destination) {
 
     Fd in(::open(realSource.c_str(), O_RDONLY | O_CLOEXEC));
     if (in.get() < 0) detail::raiseErrno(errno, rt::ErrFileNotFound);
-    Fd out(::open(realDest.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (out.get() < 0) detail::raiseErrno(errno);
-    copyContents(in.get(), out.get());
-    if (out.release() != 0) detail::raiseErrno(errno);
-    markArchived(realDest);
+    replaceWhole(realDest, present ? &to : nullptr, [&](int out) { copyContents(in.get(), out); });
 }
 
 std::int64_t fileLen(std::string_view path) {
@@ -243,27 +266,7 @@ void writeFileAtomic(std::string_view path, std::string_view bytes) {
     bool present = false;
     const std::string real = targetPath(path, st, present);
     if (present && detail::isReadOnlyMode(st.st_mode)) rt::raise(rt::ErrPathFileAccess);
-    const auto [folder, fileName] = splitAtLastSeparator(real);
-
-    static std::atomic<unsigned> counter{0};
-    const std::string temp = folder + "." + fileName + ".tmp-" + std::to_string(::getpid()) + "-" +
-                             std::to_string(counter.fetch_add(1));
-    Fd out(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (out.get() < 0) detail::raiseErrno(errno);
-    try {
-        // The replacement keeps the old file's permissions (a settings file may be private).
-        if (present && ::fchmod(out.get(), st.st_mode & 07777) != 0) detail::raiseErrno(errno);
-        writeAllOrRaise(out.get(), bytes);
-        if (::fsync(out.get()) != 0) detail::raiseErrno(errno);
-        if (out.release() != 0) detail::raiseErrno(errno);
-        if (::rename(temp.c_str(), real.c_str()) != 0) detail::raiseErrno(errno);
-    } catch (...) {
-        ::unlink(temp.c_str());
-        throw;
-    }
-    Fd dirFd(::open(detail::folderForCalls(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dirFd.get() >= 0) ::fsync(dirFd.get());  // makes the rename itself durable
-    markArchived(real);
+    replaceWhole(real, present ? &st : nullptr, [&](int out) { writeAllOrRaise(out, bytes); });
 }
 
 }  // namespace files

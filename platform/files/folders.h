@@ -23,7 +23,8 @@ void kill(std::string_view pathOrPattern);
 // Renames or moves a file or folder; 58 when the new name exists (a change of letter case only
 // is allowed).
 void name(std::string_view oldPath, std::string_view newPath);
-// Copies a file, replacing the destination.
+// Copies a file. The destination is replaced whole or not at all (see writeFileAtomic): a copy
+// that fails midway leaves it as it was. A read-only destination is refused with 75.
 void fileCopy(std::string_view source, std::string_view destination);
 
 std::int64_t fileLen(std::string_view path);

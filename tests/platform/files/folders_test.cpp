@@ -3,6 +3,7 @@
 #include "platform/files/attributes.h"
 #include "platform/files/file_table.h"
 #include "platform/rt/error.h"
+#include "platform/testkit/file_size_limit.h"
 #include "tests/platform/files/file_test_support.h"
 
 #include <sys/stat.h>
@@ -65,6 +66,27 @@ TEST_F(Folders, FileCopyReplacesTheDestinationInItsOwnSpelling) {
     EXPECT_EQ(files::getAttr(path("Backup/LIONS.TM")), files::AttrArchive);
     files::fileCopy(path("lions.TM"), path("backup/Second.tm"));
     EXPECT_EQ(readBytes("Backup/Second.tm"), "new");
+}
+
+TEST_F(Folders, FileCopyReplacesTheDestinationWholeOrNotAtAll) {
+    writeBytes("Big.tm", std::string(4000, 'x'));
+    writeBytes("Lions.tm", "the roster\r\n");
+    ::chmod(path("Lions.tm").c_str(), 0640);
+    try {
+        testkit::FileSizeLimit fullDisk(1000);
+        files::fileCopy(path("big.tm"), path("LIONS.TM"));
+        FAIL() << "a copy past the size limit raised nothing";
+    } catch (const rt::Error& e) {
+        EXPECT_EQ(e.number(), rt::ErrDiskFull);
+    }
+    EXPECT_EQ(readBytes("Lions.tm"), "the roster\r\n");
+    EXPECT_EQ(rawListing(), (Names{"Big.tm", "Lions.tm"})) << "no temporary left";
+
+    files::fileCopy(path("big.tm"), path("LIONS.TM"));
+    EXPECT_EQ(readBytes("Lions.tm"), std::string(4000, 'x'));
+    struct stat st {};
+    ::stat(path("Lions.tm").c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0640u) << "the destination keeps its permissions";
 }
 
 TEST_F(Folders, MkdirRmdirAndTheCurrentFolder) {
