@@ -2,6 +2,7 @@
 
 #include "core/team_folder.h"
 #include "platform/files/attributes.h"
+#include "platform/files/folders.h"
 #include "platform/files/names.h"
 #include "platform/rt/error.h"
 
@@ -66,7 +67,7 @@ public:
     void roster(const std::string& name) {
         progress_.step(5, word_ + from(name));
         try {
-            copyFileWhole(from(name), to(name));
+            files::fileCopy(from(name), to(name));
             files::setAttr(to(name), files::AttrNormal);
         } catch (const rt::Error& error) {
             throw Stop{{TeamCopy::Outcome::RosterNotWritten, error.number(), from(name), 0}};

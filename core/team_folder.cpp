@@ -1,9 +1,11 @@
 #include "core/team_folder.h"
 
 #include "core/team_files.h"
+#include "platform/files/attributes.h"
 #include "platform/files/file_table.h"
 #include "platform/files/folders.h"
 #include "platform/files/names.h"
+#include "platform/files/os_error.h"
 #include "platform/files/paths.h"
 #include "platform/rt/error.h"
 #include "platform/rt/text.h"
@@ -16,8 +18,6 @@
 #include <cerrno>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -121,26 +121,6 @@ int copyTextFile(const std::string& from, const std::string& to) {
     return lines;
 }
 
-void copyFileWhole(const std::string& from, const std::string& to) {
-    const std::string source = files::resolve(from);
-    struct stat sf {};
-    if (::stat(source.c_str(), &sf) != 0) rt::raise(rt::ErrFileNotFound);
-    if (S_ISDIR(sf.st_mode)) rt::raise(rt::ErrPathFileAccess);
-    const std::string target = files::resolve(to);
-    struct stat st {};
-    if (::stat(target.c_str(), &st) == 0) {
-        const bool itself = st.st_dev == sf.st_dev && st.st_ino == sf.st_ino;
-        if (itself || (st.st_mode & 0222) == 0 || files::detail::isOpenAnywhere(target))
-            rt::raise(rt::ErrPermissionDenied);
-    }
-    if (files::detail::isOpenForWriting(source)) rt::raise(rt::ErrPermissionDenied);
-    std::ifstream in(source, std::ios::binary);
-    if (!in) rt::raise(rt::ErrPermissionDenied);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) rt::raise(rt::ErrDeviceIo);
-    files::writeFileAtomic(to, bytes);
-}
-
 int countLines(const std::string& path) {
     const int number = files::freeFile();
     files::open(path, files::Mode::Input, number);
@@ -163,9 +143,8 @@ void removeFile(const std::string& path) {
     struct stat st {};
     if (::lstat(real.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) rt::raise(rt::ErrFileNotFound);
     if (files::detail::isOpenAnywhere(real)) rt::raise(rt::ErrFileAlreadyOpen);
-    if ((st.st_mode & 0222) == 0) rt::raise(rt::ErrPathFileAccess);
-    if (::unlink(real.c_str()) != 0)
-        rt::raise(errno == EACCES ? rt::ErrPermissionDenied : rt::ErrFileNotFound);
+    if (files::detail::isReadOnlyMode(st.st_mode)) rt::raise(rt::ErrPathFileAccess);
+    if (::unlink(real.c_str()) != 0) files::detail::raiseErrno(errno, rt::ErrFileNotFound);
 }
 
 void renameFile(const std::string& from, const std::string& to, bool replace) {

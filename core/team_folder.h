@@ -1,7 +1,8 @@
 #pragma once
 // The files of one team in its folder and the checks that the whole-team operations (archive,
 // rename, delete, backup) share. Player data files are found by listing the folder, so gaps in
-// their numbers lose nothing. Only fileModified, copyTextFile, countLines and removeFile raise (rt::Error).
+// their numbers lose nothing. Only fileModified, copyTextFile, countLines, removeFile and renameFile
+// raise (rt::Error, with the platform's numbers).
 #include "platform/rt/dates.h"
 
 #include <string>
@@ -45,10 +46,6 @@ rt::DateTime fileModified(const std::string& path);
 // Copies a text file line by line, every line ended by CR LF, and returns the number of lines.
 // The destination is replaced whole or not at all: a failure leaves it as it was.
 int copyTextFile(const std::string& from, const std::string& to);
-
-// Copies a file byte for byte; the destination is replaced whole or not at all. Copying a file
-// onto itself, onto a read-only or open file raises 70; a missing source 53.
-void copyFileWhole(const std::string& from, const std::string& to);
 
 // The number of lines Line Input reads from a text file; raises 53 when it is missing.
 int countLines(const std::string& path);

@@ -1,4 +1,5 @@
 #include "core/team_copy.h"
+#include "platform/files/attributes.h"
 #include "platform/files/folders.h"
 #include "platform/files/names.h"
 #include "platform/testkit/golden.h"
@@ -65,6 +66,39 @@ TEST_F(TeamCopyTest, AFileThatCannotBeCopiedStopsTheCopyAndIsNamed) {
     EXPECT_NE(copied.error, 0);
     EXPECT_FALSE(files::exists(to_ + "types.dat")) << "nothing after it is copied";
 }
+
+struct UnwritableRosterCase {
+    const char* label;
+    bool ontoItself;  // otherwise the destination's roster is read-only
+    int error;
+};
+
+class UnwritableRoster : public TeamCopyTest, public ::testing::WithParamInterface<UnwritableRosterCase> {};
+
+// The numbers the platform gives every copy: 75 for a read-only file, 70 for the file itself.
+TEST_P(UnwritableRoster, StopsTheCopyWithTheOriginalsError) {
+    const UnwritableRosterCase& c = GetParam();
+    if (c.ontoItself) {
+        to_ = from_;
+    } else {
+        testkit::writeBytes(to_ + "LIONS.TM", "kept\r\n");
+        files::setAttr(to_ + "LIONS.TM", files::AttrReadOnly);
+    }
+    RecordedProgress progress;
+    const TeamCopy copied = copy(true, progress);
+    EXPECT_EQ(copied.outcome, TeamCopy::Outcome::RosterNotWritten);
+    EXPECT_EQ(copied.error, c.error);
+    EXPECT_EQ(copied.file, from_ + "Lions.tm");
+    if (!c.ontoItself) {
+        EXPECT_EQ(testkit::readBytes(to_ + "LIONS.TM"), "kept\r\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Destinations, UnwritableRoster,
+                         ::testing::Values(UnwritableRosterCase{"ReadOnly", false, rt::ErrPathFileAccess},
+                                           UnwritableRosterCase{"TheSourceItself", true,
+                                                                rt::ErrPermissionDenied}),
+                         [](const auto& row) { return std::string(row.param.label); });
 
 TEST_F(TeamCopyTest, AMissingRosterCopiesNothing) {
     RecordedProgress progress;

@@ -151,24 +151,6 @@ TEST_F(TeamFolderTest, ACopyThatFailsMidwayLeavesTheDestinationAsItWas) {
     EXPECT_EQ(testkit::readBytes(dataDir() + "Lions.GAM"), "the game list\r\n");
 }
 
-TEST_F(TeamFolderTest, AByteCopyReplacesItsDestinationWholeOrNotAtAll) {
-    testkit::writeBytes(dataDir() + "in.tm", std::string(4000, 'x') + "\rno line end");
-    testkit::writeBytes(dataDir() + "Lions.tm", "the roster\r\n");
-    {
-        testkit::FileSizeLimit limit(1000);
-        EXPECT_THROW(copyFileWhole(dataDir() + "in.tm", dataDir() + "lions.TM"), rt::Error);
-    }
-    EXPECT_EQ(testkit::readBytes(dataDir() + "Lions.tm"), "the roster\r\n");
-    copyFileWhole(dataDir() + "in.tm", dataDir() + "lions.TM");
-    EXPECT_EQ(testkit::readBytes(dataDir() + "Lions.tm"), std::string(4000, 'x') + "\rno line end");
-    try {
-        copyFileWhole(dataDir() + "Lions.tm", dataDir() + "LIONS.tm");
-        FAIL() << "a file copied onto itself";
-    } catch (const rt::Error& e) {
-        EXPECT_EQ(e.number(), rt::ErrPermissionDenied);
-    }
-}
-
 struct RotationCase {
     const char* label;
     bool twoLevels;
