@@ -1,5 +1,6 @@
 #include "shell/new_team.h"
 
+#include "core/team_files.h"
 #include "core/team_state.h"
 #include "platform/files/file_table.h"
 #include "platform/files/folders.h"
@@ -46,8 +47,8 @@ bool askSystemDialog(FrmMainmenu& main, const std::string& startDir, std::string
     return true;
 }
 
-bool createRoster(const std::string& path, const std::string& year) {
-    return rt::ResumeNext()([&] { files::writeFileAtomic(path, newTeamRosterText(year)); });
+bool createRoster(const std::string& path) {
+    return rt::ResumeNext()([&] { writeNewTeamFile(path, "", rt::Clock::today().year()); });
 }
 
 void restoreGameLength() {
@@ -59,8 +60,6 @@ void restoreGameLength() {
 }
 
 }  // namespace
-
-std::string newTeamRosterText(const std::string& year) { return "|" + year + "|\r\n|||\r\n"; }
 
 std::string newTeamFileName(const std::string& typed) {
     std::string name = rt::lcase(typed);
@@ -87,7 +86,6 @@ void FrmMainmenu::menuNew_Click() {
     for (;;) {
         frmStatus->lblStatusLine.setCaption(
             "Creating a new team.  Enter a valid Windows filename. <Tab> to move around form");
-        const std::string year = rt::right(rt::formatDate(rt::Clock::today(), "m/d/yyyy"), 4);
         t.TeamFile.clear();
         t.DataDir = menuPath.caption();
         std::string startDir = files::currentDir();
@@ -142,7 +140,7 @@ void FrmMainmenu::menuNew_Click() {
                     forms::vbOKOnly);
             continue;
         }
-        if (t.TeamFile != "*.tm" && !createRoster(path, year)) {
+        if (t.TeamFile != "*.tm" && !createRoster(path)) {
             forms::msgBox("Bad DOS file name " + t.TeamFile + "\r\r" + kBadName, forms::vbOKOnly);
             t.TeamFile = "*.tm";
             continue;

@@ -4,9 +4,6 @@
 // checks on a new team's name are here so tests can reach them without the window.
 #include <string>
 
-// The roster file of a new team: an empty name, the year, and an empty layouts line.
-std::string newTeamRosterText(const std::string& year);
-
 // The lower-cased name New Team creates: ".tm" appended when it has no dot; "" when the name
 // has a dot other than a final ".tm" (the command refuses it).
 std::string newTeamFileName(const std::string& typed);

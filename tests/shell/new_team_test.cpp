@@ -39,6 +39,19 @@ TEST_F(NewTeamTest, CreatesTheTwoLineRosterAndOpensIt) {
     EXPECT_EQ(team().DataDir, dataDir());
 }
 
+TEST_F(NewTeamTest, ANameTheSystemRefusesIsReportedAndAskedAgain) {
+    driver().answerFile(dataDir() + "Ea?les");
+    driver().answerMsgBox(forms::vbOK);
+    driver().answerFile("");
+    newTeam();
+    ASSERT_EQ(driver().messages().size(), 1u);
+    EXPECT_EQ(driver().messages()[0].prompt,
+              "Bad DOS file name ea?les.tm\r\rName must be 8 characters max.  Commas or special characters "
+              "are not allowed.  Please refer to your DOS manuals");
+    EXPECT_EQ(driver().dialogs().size(), 2u);
+    EXPECT_FALSE(files::exists(dataDir() + "ea?les.tm"));
+}
+
 struct ExistingCase {
     const char* name;
     int answer;
