@@ -16,6 +16,7 @@
 #include "shell/frmabout.h"
 #include "shell/frmstatus.h"
 #include "shell/mainmenu.h"
+#include "shell/recent_teams.h"
 #include "shell/shell_state.h"
 #include "team/team_open.h"
 
@@ -71,8 +72,7 @@ void applyFile(const DefaultsValues& v) {
         storedPlacement(v.top, v.left, v.height, v.width, forms::screen().width(), forms::screen().height()));
     t.RecentTeam1 = v.recentTeam1;
     t.RecentTeam2 = v.recentTeam2;
-    Mainmenu->OpenFileList.setCaption("1: " + t.RecentTeam1);
-    Mainmenu->OpenFileList2.setCaption("2: " + t.RecentTeam2);
+    showRecentTeams();
     sh.PlaybookName = v.playbookName;
     if (v.driveUserId) sh.DriveUserId = *v.driveUserId;
     if (v.driveShowAll) sh.DriveShowAll = *v.driveShowAll;

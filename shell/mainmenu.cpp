@@ -6,6 +6,7 @@
 #include "platform/rt/numbers.h"
 #include "shell/frmstatus.h"
 #include "shell/program_exit.h"
+#include "shell/recent_teams.h"
 #include "shell/shell_state.h"
 #include "team/frmteamsopen.h"
 
@@ -292,8 +293,7 @@ void FrmMainmenu::Form_Load() {
     } catch (const rt::Error&) {
         forms::msgBox(kLoadErrorText, forms::vbOKOnly, "");
     }
-    OpenFileList.setCaption("1: " + team().RecentTeam1);
-    OpenFileList2.setCaption("2: " + team().RecentTeam2);
+    showRecentTeams();
 }
 
 void FrmMainmenu::Form_Activate() {

@@ -11,6 +11,7 @@
 #include "platform/rt/text.h"
 #include "shell/frmstatus.h"
 #include "shell/mainmenu.h"
+#include "shell/recent_teams.h"
 #include "team/archive.h"
 #include "team/frmteamsopen.h"
 #include "team/roster_edit.h"
@@ -264,10 +265,8 @@ void OpenTeamFile(std::string& name, std::string& folder) {
     // The first player is shown by the list selection below.
     rt::ResumeNext step;
     step([&] {
-        FrmMainmenu& m = Mainmenu.get();
-        m.OpenFileList.setCaption("1: " + t.RecentTeam1);
-        m.OpenFileList2.setCaption("2: " + t.RecentTeam2);
-        m.setCaption(mainmenuTeamCaption(folder + name));
+        showRecentTeams();
+        Mainmenu->setCaption(mainmenuTeamCaption(folder + name));
     });
     t.PlayerRecordChanged = "n";
     if (w.lstPlayers.listCount() == 0) {
