@@ -1,6 +1,7 @@
 #include "core/team_files.h"
 
 #include "platform/files/file_table.h"
+#include "platform/rt/error.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/text.h"
 
@@ -23,7 +24,8 @@ std::string nextPart(std::string_view s, size_t& pos, char sep) {
 FileCloser::~FileCloser() {
     try {
         files::close(number_);
-    } catch (const std::exception&) {
+    } catch (const rt::Error&) {
+        // Err keeps the error that made the caller leave; a late close error is not it.
     }
 }
 

@@ -104,7 +104,7 @@ void createCareerFile(const std::string& path);
 constexpr int kCareerValues = 18;
 std::string careerRowText(std::string_view season, const std::array<float, kCareerValues>& values);
 
-// Closes a numbered file when it goes out of scope, swallowing a late write error (callers that
+// Closes a numbered file when it goes out of scope, swallowing a late rt::Error (callers that
 // care close it themselves first).
 class FileCloser {
 public:

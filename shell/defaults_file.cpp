@@ -1,5 +1,6 @@
 #include "shell/defaults_file.h"
 
+#include "core/team_files.h"
 #include "platform/files/file_table.h"
 #include "platform/files/folders.h"
 #include "platform/files/paths.h"
@@ -12,19 +13,6 @@
 namespace {
 
 constexpr int kRequiredLines = 17;
-
-class FileCloser {
-public:
-    explicit FileCloser(int number) : number_(number) {}
-    ~FileCloser() {
-        rt::ResumeNext()([this] { files::close(number_); });
-    }
-    FileCloser(const FileCloser&) = delete;
-    FileCloser& operator=(const FileCloser&) = delete;
-
-private:
-    int number_;
-};
 
 }  // namespace
 

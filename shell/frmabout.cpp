@@ -271,11 +271,7 @@ void ShowAbout(int16_t& mode) {
     rt::ResumeNext step;
     if (!step([] { frmAbout->lblRev.setCaption(shell().ProgramVersion); }) && outOfMemory()) return;
     // A window that fails to load leaves the start-up help in its place; the rest still runs.
-    try {
-        frmAbout.form();
-    } catch (const std::exception&) {
-        step([] { frmVista->show(); });
-    }
+    if (!step([] { frmAbout.form(); })) step([] { frmVista->show(); });
     if (!step([] {
             FrmMainmenu& main = Mainmenu.get();
             FrmAbout& w = frmAbout.get();
