@@ -52,7 +52,7 @@ std::optional<MvpFile> readMvpFile() {
         if (!files::eof(f)) file.divideByMinutes = files::lineInput(f);
         if (!files::eof(f)) file.divideByGames = files::lineInput(f);
         files::close(f);
-    } catch (const std::exception&) {
+    } catch (const rt::Error&) {
         rt::recordCurrentError();
         files::close(f);
         return std::nullopt;

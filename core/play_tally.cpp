@@ -146,7 +146,7 @@ void countEvent(const CellTable& events, int r, std::string_view chosenSide, std
     int period = 0;
     try {
         period = rt::clng(rt::val(*periodText));
-    } catch (const std::exception&) {
+    } catch (const rt::Error&) {
         rt::recordCurrentError();
         ++log.failures;
         return;

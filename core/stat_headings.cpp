@@ -65,7 +65,7 @@ int readHeadingLines(StatDefsTable& defs, const std::function<std::optional<std:
         std::optional<std::string> line;
         try {
             line = nextLine();
-        } catch (const std::exception&) {
+        } catch (const rt::Error&) {
             rt::recordCurrentError();
             return c;
         }

@@ -51,7 +51,7 @@ void runRules(FrmGames& games, std::int16_t& flag) {
 void ValidateGameStats(std::int16_t& flag) {
     try {
         runRules(*frmGames, flag);
-    } catch (const std::exception&) {
+    } catch (const rt::Error&) {
         rt::recordCurrentError();
         std::int16_t number = static_cast<std::int16_t>(rt::Err().number);
         ReportError(number);

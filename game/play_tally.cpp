@@ -27,7 +27,7 @@ std::optional<PlayerEventTally> TallyPlayerEvents(const std::string& mode, const
         const int which = chosen == games.lblWhoisHome[2].caption() ? 0 : 1;
         tally = tallyEvents(cellsOf(games.StatGrid[which]), cellsOf(games.GridEvents[0]), chosen, mode,
                             modeTag, log);
-    } catch (const std::exception&) {
+    } catch (const rt::Error&) {
         rt::recordCurrentError();
         ++log.failures;
     }

@@ -179,7 +179,7 @@ void FrmMVP::save() {
     try {
         files::writeFileAtomic(MvpWeightsFile,
                                mvpFileText(texts, state.EffDivideByMin, state.EffDivideByGames));
-    } catch (const std::exception&) {
+    } catch (const rt::Error&) {
         rt::recordCurrentError();
         auto number = static_cast<int16_t>(rt::Err().number);
         ReportError(number);

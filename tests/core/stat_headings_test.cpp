@@ -2,6 +2,7 @@
 
 #include "core/stat_column_names.h"
 #include "platform/files/paths.h"
+#include "platform/rt/error.h"
 #include "platform/testkit/golden.h"
 #include "stat_fixture.h"
 
@@ -9,7 +10,6 @@
 
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -123,7 +123,7 @@ TEST(HeadingLines, ReadingStopsAtTheLineThatFails) {
         defs.redim(StatColumnLast, StatDefFieldLast);
         int taken = 0;
         const int result = readHeadingLines(defs, [&]() -> std::optional<std::string> {
-            if (++taken == k.failAt) throw std::runtime_error("broken");
+            if (++taken == k.failAt) throw rt::Error(62);  // a read past the end
             if (taken > 3) return std::nullopt;
             return "A" + std::to_string(taken) + ",D";
         });
