@@ -1,8 +1,12 @@
 #include "platform/testkit/golden.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,6 +17,19 @@
 namespace testkit {
 
 namespace fs = std::filesystem;
+
+bool setModifiedTime(const std::string& path, const rt::DateTime& when) {
+    std::tm local{};
+    local.tm_year = when.year() - 1900;
+    local.tm_mon = when.month() - 1;
+    local.tm_mday = when.day();
+    local.tm_hour = when.hour();
+    local.tm_min = when.minute();
+    local.tm_sec = when.second();
+    local.tm_isdst = -1;
+    const timespec times[2] = {{0, UTIME_OMIT}, {std::mktime(&local), 0}};
+    return ::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
+}
 
 std::string readBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -2,6 +2,8 @@
 // Byte-exact file helpers for golden-file tests: reading and writing raw bytes, copying a fixture
 // folder, and a readable line diff with line ends made visible. readBytes, writeBytes and
 // copyFolder throw std::runtime_error naming the path when the file system refuses.
+#include "platform/rt/dates.h"
+
 #include <string>
 #include <string_view>
 
@@ -12,6 +14,9 @@ std::string readBytes(const std::string& path);
 void writeBytes(const std::string& path, std::string_view bytes);
 // Copies every file and folder under `from` into `to` (made if missing), replacing files.
 void copyFolder(const std::string& from, const std::string& to);
+
+// Sets a file's last-modified time to a local date and time; false when the file system refuses.
+bool setModifiedTime(const std::string& path, const rt::DateTime& when);
 
 // A text with CR, LF, tab, other control bytes and backslash escaped ("a\r\n" -> "a\\r\\n").
 std::string visible(std::string_view bytes);

@@ -17,11 +17,7 @@
 #include "platform/testkit/scripted_driver.h"
 #include "platform/testkit/test_environment.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <ctime>
 #include <deque>
 #include <filesystem>
 #include <optional>
@@ -89,20 +85,6 @@ std::string gestureName(Verb verb) {
 }
 
 std::string quoted(const std::string& text) { return "\"" + visible(text) + "\""; }
-
-// Sets a file's modification time to a local date and time.
-bool touchFile(const std::string& path, const rt::DateTime& when) {
-    std::tm local{};
-    local.tm_year = when.year() - 1900;
-    local.tm_mon = when.month() - 1;
-    local.tm_mday = when.day();
-    local.tm_hour = when.hour();
-    local.tm_min = when.minute();
-    local.tm_sec = when.second();
-    local.tm_isdst = -1;
-    const timespec times[2] = {{0, UTIME_OMIT}, {std::mktime(&local), 0}};
-    return ::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
-}
 
 // Lines as the program's line reader ends them: CR LF, CR or LF; a final line end adds no line.
 std::vector<std::string> splitLines(const std::string& text) {
@@ -320,7 +302,7 @@ void ScenarioRun::execute(const Command& c) {
         case Verb::Touch: {
             const std::string path = files::resolve(dataPath(c.words[0]));
             if (!files::exists(path)) fail("cannot touch " + c.words[0] + ": it does not exist");
-            if (!touchFile(path, rt::parseDate(c.text))) fail("cannot set the time of " + c.words[0]);
+            if (!setModifiedTime(path, rt::parseDate(c.text))) fail("cannot set the time of " + c.words[0]);
             return;
         }
         case Verb::Setting: sys::saveSetting(c.words[0], c.words[1], c.words[2], c.text); return;

@@ -18,7 +18,7 @@ namespace {
 using teamops::crlf;
 using teamops::fixture;
 using teamops::rowName;
-using teamops::setModified;
+using testkit::setModifiedTime;
 
 class TeamArchiveTest : public testkit::ProgramTest {
 protected:
@@ -26,7 +26,7 @@ protected:
         ProgramTest::SetUp();
         teamDir_ = dataDir() + "lions/";
         testkit::copyFolder(fixture("archive/lions"), teamDir_);
-        setModified(teamDir_ + "lions.gam", testkit::testMoment());
+        setModifiedTime(teamDir_ + "lions.gam", testkit::testMoment());
     }
     std::string teamDir_;
 };

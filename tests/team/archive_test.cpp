@@ -7,6 +7,7 @@
 #include "platform/rt/text.h"
 #include "platform/testkit/expect_file.h"
 #include "platform/testkit/file_size_limit.h"
+#include "platform/testkit/golden.h"
 #include "platform/testkit/program_test.h"
 #include "platform/testkit/team_ops_support.h"
 #include "shell/frmconfirmreplace.h"
@@ -26,7 +27,7 @@ using teamops::crlf;
 using teamops::fileNames;
 using teamops::fixture;
 using teamops::rowName;
-using teamops::setModified;
+using testkit::setModifiedTime;
 
 // The files of the fixture team that the archive leaves out.
 const std::vector<std::string> kNotArchived{"Lions.bak", "Lions.ftp", "types.dat"};
@@ -41,7 +42,7 @@ protected:
 
     void copyLions() {
         testkit::copyFolder(fixture("archive/lions"), teamDir_);
-        setModified(teamDir_ + "lions.gam", testkit::testMoment());
+        setModifiedTime(teamDir_ + "lions.gam", testkit::testMoment());
     }
 
     std::string archiveOf(const std::string& base) { return testkit::readBytes(teamDir_ + base + ".ar"); }
@@ -122,7 +123,7 @@ TEST_F(ArchiveTest, PlayerFilesAfterLongGapsAreArchived) {
 TEST_F(ArchiveTest, WithoutGameListTheRosterTimeDatesItAndTwoGamesAreProbed) {
     files::mkdir(teamDir_);
     testkit::writeBytes(teamDir_ + "Lions.tm", crlf({"Lions|2024||", "|||"}));
-    setModified(teamDir_ + "Lions.tm", rt::DateTime(2023, 11, 2));
+    setModifiedTime(teamDir_ + "Lions.tm", rt::DateTime(2023, 11, 2));
     for (const char* file : {"Lions.L2", "Lions.L3", "Lions.c1"})
         testkit::writeBytes(teamDir_ + file, crlf({file}));
     TeamState& t = team();
@@ -232,12 +233,12 @@ protected:
         copyLions();
         testkit::writeBytes(teamDir_ + "Lions.tm", "newer roster\r\n");
         testkit::writeBytes(teamDir_ + "Lions.1", "newer player\r\n");
-        setModified(teamDir_ + "Lions.tm", rt::DateTime(2024, 3, 14, 8, 0, 0));
+        setModifiedTime(teamDir_ + "Lions.tm", rt::DateTime(2024, 3, 14, 8, 0, 0));
     }
 
     void putArchive(const std::string& bytes) {
         testkit::writeBytes(teamDir_ + "Lions.ar", bytes);
-        setModified(teamDir_ + "Lions.ar", rt::DateTime(2024, 3, 1, 12, 0, 0));
+        setModifiedTime(teamDir_ + "Lions.ar", rt::DateTime(2024, 3, 1, 12, 0, 0));
     }
     void answerReplaceWindow(int button) {
         driver().answerModal("frmConfirmReplace", [button](forms::Form& window) {
@@ -278,7 +279,7 @@ class RestoreReplace : public RestoreOverTeam, public ::testing::WithParamInterf
 TEST_P(RestoreReplace, AsksBeforeReplacingANewerTeam) {
     const ReplaceCase& c = GetParam();
     putArchive(c.archive(testkit::readBytes(fixture("archive/lions.ar"))));
-    setModified(teamDir_ + "lions.gam", c.gameListTime);
+    setModifiedTime(teamDir_ + "lions.gam", c.gameListTime);
     answerReplaceWindow(c.windowButton);
     if (!c.cautionTitle.empty()) driver().answerMsgBox(c.cautionAnswer);
     std::string name = "Lions.ar";
@@ -405,7 +406,7 @@ TEST_F(ArchiveTest, ARestoreThatFailsMidwayLeavesTheRosterAsItWas) {
     files::mkdir(into);
     for (const char* name : {"Lions.tm", "Lions.gam"}) {
         testkit::writeBytes(into + name, std::string(name) + " as it was\r\n");
-        setModified(into + name, rt::DateTime(2020, 1, 1));
+        setModifiedTime(into + name, rt::DateTime(2020, 1, 1));
     }
     testkit::writeBytes(into + "Lions.ar",
                         crlf({"Database Create Date:3/1/2024 12:00:00 PM", "Database File:Lions.tm",

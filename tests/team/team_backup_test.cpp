@@ -8,6 +8,7 @@
 #include "platform/sys/settings_store.h"
 #include "platform/testkit/expect_file.h"
 #include "platform/testkit/file_size_limit.h"
+#include "platform/testkit/golden.h"
 #include "platform/testkit/program_test.h"
 #include "platform/testkit/team_ops_support.h"
 #include "shell/frmabout.h"
@@ -27,7 +28,7 @@ using teamops::crlf;
 using teamops::fileNames;
 using teamops::fixture;
 using teamops::rowName;
-using teamops::setModified;
+using testkit::setModifiedTime;
 
 const std::string kBreak2 = "\r\r";
 
@@ -166,9 +167,9 @@ class BackupReplace : public BackupTest, public ::testing::WithParamInterface<Re
 
 TEST_P(BackupReplace, AsksBeforeReplacingTheRosterFile) {
     const ReplaceCase& c = GetParam();
-    setModified(source_ + "Lions.tm", rt::DateTime(2024, 3, 10, 12, 0, 0));
+    setModifiedTime(source_ + "Lions.tm", rt::DateTime(2024, 3, 10, 12, 0, 0));
     testkit::writeBytes(backup_ + "Lions.tm", "older roster\r\n");
-    setModified(backup_ + "Lions.tm", c.destinationTime);
+    setModifiedTime(backup_ + "Lions.tm", c.destinationTime);
     driver().answerFile(source_ + "Lions.tm");
     driver().answerFolder(backup_);
     driver().answerMsgBox(forms::vbOK);
@@ -239,7 +240,7 @@ TEST_F(BackupTest, AMissingDataFolderStillOpensTheTeamDialog) {
 
 TEST_F(BackupTest, AWriteProtectedDestinationRosterStopsTheCopy) {
     testkit::writeBytes(backup_ + "Lions.tm", "old\r\n");
-    setModified(backup_ + "Lions.tm", rt::DateTime(2020, 1, 1));
+    setModifiedTime(backup_ + "Lions.tm", rt::DateTime(2020, 1, 1));
     files::setAttr(backup_ + "Lions.tm", files::AttrReadOnly);
     driver().answerFile(source_ + "Lions.tm");
     driver().answerFolder(backup_);
@@ -337,7 +338,7 @@ TEST_F(RestoreTest, IntoTheBackupFolderItselfIsRefused) {
 
 TEST_F(RestoreTest, ARosterCopyThatFailsMidwayLeavesTheRosterAsItWas) {
     testkit::writeBytes(teams_ + "Lions.tm", "the roster\r\n");
-    setModified(teams_ + "Lions.tm", rt::DateTime(2020, 1, 1));
+    setModifiedTime(teams_ + "Lions.tm", rt::DateTime(2020, 1, 1));
     testkit::writeBytes(source_ + "Lions.tm",
                         testkit::readBytes(source_ + "Lions.tm") + std::string(9000, 'x'));
     driver().answerFile(source_ + "Lions.tm");
