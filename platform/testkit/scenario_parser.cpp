@@ -448,7 +448,7 @@ void Parser::parseMouse(Command& c) {
 }
 
 void Parser::parseAnswer(Command& c) {
-    const std::string kind = word("msgbox, input, file, color, font, popup or modal");
+    const std::string kind = word("msgbox, input, file, folder, color, font, popup or modal");
     if (same(kind, "msgbox")) {
         c.verb = Verb::AnswerMsgBox;
         const std::string name = word("a button");
@@ -461,6 +461,9 @@ void Parser::parseAnswer(Command& c) {
     } else if (same(kind, "file")) {
         c.verb = Verb::AnswerFile;
         c.text = value("a path");
+    } else if (same(kind, "folder")) {
+        c.verb = Verb::AnswerFolder;
+        c.text = value("a folder");
     } else if (same(kind, "color") || same(kind, "colour")) {
         c.verb = Verb::AnswerColor;
         const std::string text = word("a colour");
@@ -491,7 +494,7 @@ void Parser::parseAnswer(Command& c) {
         c.verb = Verb::AnswerModal;
         c.text = word("a window name");
     } else {
-        fail("unknown answer \"" + kind + "\" (msgbox, input, file, color, font, popup, modal)");
+        fail("unknown answer \"" + kind + "\" (msgbox, input, file, folder, color, font, popup, modal)");
     }
 }
 

@@ -46,6 +46,7 @@ enum class Verb {
     AnswerMsgBox,
     AnswerInput,
     AnswerFile,
+    AnswerFolder,
     AnswerColor,
     AnswerFont,
     AnswerPopup,

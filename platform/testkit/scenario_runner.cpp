@@ -134,6 +134,7 @@ private:
                  quoted(actual));
     }
     std::string dataPath(const std::string& path) const;
+    std::string folderPath(const std::string& path) const;
     forms::Form& findForm(const std::string& name);
     forms::Control& findControl(const Target& t);
     std::string readProperty(const Target& t);
@@ -159,7 +160,7 @@ private:
     std::size_t checkedBeeps_ = 0;
     std::size_t checkedSounds_ = 0;
     // Lines of queued answers by kind, for naming the ones never used.
-    std::deque<int> msgBoxLines_, inputLines_, fileLines_, colorLines_, fontLines_, popupLines_;
+    std::deque<int> msgBoxLines_, inputLines_, fileLines_, folderLines_, colorLines_, fontLines_, popupLines_;
     std::vector<std::pair<int, bool>> blocks_;  // line, ran
 };
 
@@ -255,6 +256,7 @@ void ScenarioRun::checkUnused() {
     lastOf(msgBoxLines_, pending.msgBox);
     lastOf(inputLines_, pending.input);
     lastOf(fileLines_, pending.file);
+    lastOf(folderLines_, pending.folder);
     lastOf(colorLines_, pending.color);
     lastOf(fontLines_, pending.font);
     lastOf(popupLines_, pending.popup);
@@ -269,6 +271,14 @@ std::string ScenarioRun::dataPath(const std::string& path) const {
     const std::string mapped = files::mapPath(path);
     if (!mapped.empty() && mapped.front() == '/') return mapped;
     return env_->dataDir() + mapped;
+}
+
+// A folder as the system's folder chooser gives it: a plain path ending in '/' ("." is the data
+// folder itself).
+std::string ScenarioRun::folderPath(const std::string& path) const {
+    std::string folder = std::filesystem::path(dataPath(path)).lexically_normal().string();
+    if (folder.back() != '/') folder += '/';
+    return folder;
 }
 
 std::function<void()> ScenarioRun::blockScript(const Command& c) {
@@ -332,6 +342,7 @@ void ScenarioRun::execute(const Command& c) {
         case Verb::AnswerMsgBox:
         case Verb::AnswerInput:
         case Verb::AnswerFile:
+        case Verb::AnswerFolder:
         case Verb::AnswerColor:
         case Verb::AnswerFont:
         case Verb::AnswerPopup:
@@ -362,6 +373,10 @@ void ScenarioRun::executeAnswer(const Command& c) {
         case Verb::AnswerFile:
             driver_.answerFile(c.text.empty() ? std::string() : dataPath(c.text));
             fileLines_.push_back(c.line);
+            return;
+        case Verb::AnswerFolder:
+            driver_.answerFolder(c.text.empty() ? std::string() : folderPath(c.text));
+            folderLines_.push_back(c.line);
             return;
         case Verb::AnswerColor:
             driver_.answerColor(static_cast<rt::Color>(c.number));
@@ -599,12 +614,15 @@ void ScenarioRun::expectRecords(const Command& c) {
         return;
     }
     const auto& shown = driver_.dialogs();
-    while (checkedDialogs_ < shown.size() && shown[checkedDialogs_].kind != DialogKind::Open &&
-           shown[checkedDialogs_].kind != DialogKind::Save)
+    // The dialogs that show a title the program chose: the file dialogs and the folder chooser.
+    const auto titled = [](DialogKind kind) {
+        return kind == DialogKind::Open || kind == DialogKind::Save || kind == DialogKind::Folder;
+    };
+    while (checkedDialogs_ < shown.size() && !titled(shown[checkedDialogs_].kind))
         ++checkedDialogs_;
     if (checkedDialogs_ >= shown.size())
-        fail("expected file dialog " + quoted(c.text) + ", but none was shown");
-    check("file dialog title", Compare::Equal, shown[checkedDialogs_++].title, c.text);
+        fail("expected dialog " + quoted(c.text) + ", but no file dialog or folder chooser was shown");
+    check("dialog title", Compare::Equal, shown[checkedDialogs_++].title, c.text);
 }
 
 void ScenarioRun::expectFile(const Command& c) {

@@ -46,6 +46,7 @@ FrmDemo::FrmDemo() : forms::Form("frmDemo") {
     FORMS_ON(cmdSave, Click);
     FORMS_ON(cmdRename, Click);
     FORMS_ON(cmdOpen, Click);
+    FORMS_ON(cmdFolder, Click);
     FORMS_ON(cmdOptions, Click);
     FORMS_ON(cmdBroken, Click);
     FORMS_ON(cmdWait, Click);
@@ -110,6 +111,11 @@ void FrmDemo::cmdOpen_Click() {
     forms::CommonDialogData dialog;
     dialog.dialogTitle = "Open Team";
     lblStatus.setCaption(forms::driver().showOpen(dialog) ? "Opened " + dialog.fileTitle : "Cancelled");
+}
+
+void FrmDemo::cmdFolder_Click() {
+    const std::string folder = forms::driver().browseForFolder("Backup to", files::defaultDataDir());
+    lblStatus.setCaption(folder.empty() ? "Cancelled" : "Folder " + folder);
 }
 
 void FrmDemo::cmdOptions_Click() {

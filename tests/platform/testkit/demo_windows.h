@@ -40,6 +40,7 @@ public:
     forms::CommandButton cmdSave{this, "cmdSave"};
     forms::CommandButton cmdRename{this, "cmdRename"};
     forms::CommandButton cmdOpen{this, "cmdOpen"};
+    forms::CommandButton cmdFolder{this, "cmdFolder"};
     forms::CommandButton cmdOptions{this, "cmdOptions"};
     forms::CommandButton cmdBroken{this, "cmdBroken"};
     forms::CommandButton cmdWait{this, "cmdWait"};
@@ -62,6 +63,7 @@ public:
     void cmdSave_Click();
     void cmdRename_Click();
     void cmdOpen_Click();
+    void cmdFolder_Click();
     void cmdOptions_Click();
     void cmdBroken_Click();
     void cmdWait_Click();

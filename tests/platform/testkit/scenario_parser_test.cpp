@@ -157,8 +157,10 @@ TEST(ScenarioParser, EveryCommandReadsItsArguments) {
         "expect beep &H95\n"
         "expect beep\n"
         "expect sound \"horn.wav\"\n"
-        "expect frmGames.GridEvents(0).TextMatrix(3,4) = \"12\"\n");
-    ASSERT_EQ(cmds.size(), 28u);
+        "expect frmGames.GridEvents(0).TextMatrix(3,4) = \"12\"\n"
+        "answer folder \"${DATA}Backup\"\n"
+        "answer folder \"\"\n");
+    ASSERT_EQ(cmds.size(), 30u);
     EXPECT_EQ(cmds[0].words, std::vector<std::string>{"fixtures/lions"});
     EXPECT_EQ(cmds[1].words, (std::vector<std::string>{"Tavrix", "Options", "Last Team"}));
     EXPECT_EQ(cmds[1].text, "Lions");
@@ -204,6 +206,10 @@ TEST(ScenarioParser, EveryCommandReadsItsArguments) {
     EXPECT_EQ(cmds[27].target.control, "GridEvents");
     EXPECT_EQ(cmds[27].target.index, 0);
     EXPECT_EQ(cmds[27].target.property, "TextMatrix(3,4)");
+    EXPECT_EQ(cmds[28].verb, Verb::AnswerFolder);
+    EXPECT_EQ(cmds[28].text, "/tmp/d/Backup");
+    EXPECT_EQ(cmds[29].verb, Verb::AnswerFolder);
+    EXPECT_EQ(cmds[29].text, "");
 }
 
 TEST(ScenarioParser, MouseGesturesTakeAButtonAndAPointCellOrArrow) {
@@ -276,6 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadScenario{"WriteWithoutEnd", "tick 1\nwrite a.txt\nline\n", 2, "no \"end\""},
         BadScenario{"UnknownButton", "answer msgbox Maybe\n", 1, "unknown button \"Maybe\""},
         BadScenario{"PopupWithoutItem", "answer popup\n", 1, "missing"},
+        BadScenario{"FolderWithoutPath", "tick 1\nanswer folder\n", 2, "missing a folder"},
         BadScenario{"UnknownKey", "key frmA.txtB F17\n", 1, "unknown key \"F17\""},
         BadScenario{"ExtraWord", "click frmA.cmdB left\n", 1, "unexpected \"left\""},
         BadScenario{"MissingValue", "set frmA.txtB.Text\n", 1, "missing a value"},

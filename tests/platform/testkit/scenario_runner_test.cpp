@@ -69,6 +69,16 @@ answer file "Lions.tm"
 click frmDemo.cmdOpen
 expect dialog "Open Team"
 expect frmDemo.lblStatus.Caption = "Opened Lions.tm"
+answer folder "Backup"
+answer folder "."
+answer folder ""
+click frmDemo.cmdFolder
+expect frmDemo.lblStatus.Caption = "Folder ${DATA}Backup/"
+click frmDemo.cmdFolder
+expect frmDemo.lblStatus.Caption = "Folder ${DATA}"
+click frmDemo.cmdFolder
+expect dialog "Backup to"
+expect frmDemo.lblStatus.Caption = "Cancelled"
 
 answer color 255
 answer font "Arial" 12 bold
@@ -247,6 +257,14 @@ INSTANTIATE_TEST_SUITE_P(
                         "unscripted pop-up menu mnuPick"},
         FailingScenario{"NoSuchPopupItem", "start\nanswer popup \"Bears\"\nclick frmDemo.lblStatus right\n",
                         3, "pop-up menu mnuPick has no item \"Bears\""},
+        FailingScenario{"UnscriptedFolderChooser", "start\nclick frmDemo.cmdFolder\n", 2,
+                        "unscripted folder chooser \"Backup to\""},
+        FailingScenario{"FolderNeverChosen",
+                        "start\nanswer file \"a.tm\"\nanswer folder \"Backup\"\nclick frmDemo.cmdOpen\n", 3,
+                        "never used"},
+        FailingScenario{"FolderChooserTitle",
+                        "start\nanswer folder \"\"\nclick frmDemo.cmdFolder\nexpect dialog \"Restore to\"\n",
+                        4, "expected dialog title = \"Restore to\", found \"Backup to\""},
         FailingScenario{"PopupNeverCame", "start\nanswer popup \"Lions\"\nclick frmDemo.lblHome(0)\n", 2,
                         "never used"},
         FailingScenario{"NoDragStarted", "start\ndrag frmDemo.txtName frmDemo.lblHome(0)\n", 2,
