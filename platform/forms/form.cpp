@@ -27,6 +27,15 @@ bool store(V& field, U&& value) {
     field = std::forward<U>(value);
     return true;
 }
+
+bool hasMenuBar(const Form& form) {
+    bool found = false;
+    form.forEachControl([&](Control& c) {
+        auto* m = dynamic_cast<Menu*>(&c);
+        if (m && !m->parentMenu() && m->visible()) found = true;
+    });
+    return found;
+}
 }  // namespace
 
 Form::Form(std::string name) : name_(std::move(name)) {}
@@ -199,11 +208,21 @@ bool Form::handleDialogKey(Control* focused, int keyCode, int shift) {
     }
     if (keyCode == vbKeyTab && !(shift & (vbCtrlMask | vbAltMask)))
         return tabFrom(focused, shift & vbShiftMask);
-    Control* menu = nullptr;
-    forEachControl([&](Control& c) {
-        auto* m = dynamic_cast<Menu*>(&c);
-        if (!menu && m && m->matchesShortcut(keyCode, shift) && c.acceptsUser()) menu = &c;
-    });
+    auto shortcutMenu = [&](const Form& form) {
+        Control* found = nullptr;
+        form.forEachControl([&](Control& c) {
+            auto* m = dynamic_cast<Menu*>(&c);
+            if (!found && m && m->matchesShortcut(keyCode, shift) && c.acceptsUser()) found = &c;
+        });
+        return found;
+    };
+    Control* menu = shortcutMenu(*this);
+    // A child window without a menu bar of its own shows its frame's menus, and their shortcuts.
+    if (!menu && mdiChild_ && !hasMenuBar(*this)) {
+        const std::vector<Form*> loaded = loadedForms();
+        auto frame = std::find_if(loaded.begin(), loaded.end(), [](const Form* f) { return f->isMdiForm(); });
+        if (frame != loaded.end()) menu = shortcutMenu(**frame);
+    }
     if (!menu) return false;
     menu->clickAction();
     return true;

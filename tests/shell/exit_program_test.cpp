@@ -3,6 +3,7 @@
 #include "core/stat_state.h"
 #include "core/team_state.h"
 #include "platform/forms/form_ref.h"
+#include "platform/forms/keys.h"
 #include "platform/sys/settings_store.h"
 #include "shell/frmstatus.h"
 #include "shell/frmvista.h"
@@ -121,6 +122,14 @@ TEST_F(ExitTest, ClosingTheMainWindowAsksLikeExit) {
     Mainmenu->userClose();
     EXPECT_EQ(nextMessage().title, " Save Team Changes First ");
     EXPECT_NE(testkit::readBytes(dataDir() + "Lions.tm").find("Tigers|"), std::string::npos);
+    EXPECT_TRUE(ended());
+}
+
+// The team window has no menu of its own, so the main window's shortcuts work while a text box
+// of the team window has the focus.
+TEST_F(ExitTest, CtrlXInATeamWindowTextBoxExits) {
+    startOnLions();
+    frmTeamsOpen->txtTeam.userKey(forms::vbKeyX, forms::vbCtrlMask);
     EXPECT_TRUE(ended());
 }
 
