@@ -47,9 +47,13 @@ std::string errorText(int number) {
     }
 }
 
-static std::string describe(int number, const std::string& description) {
+namespace {
+
+std::string describe(int number, const std::string& description) {
     return description.empty() ? errorText(number) : description;
 }
+
+}  // namespace
 
 Error::Error(int number, const std::string& description)
     : std::runtime_error(describe(number, description)),

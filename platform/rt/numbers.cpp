@@ -1,5 +1,7 @@
 #include "platform/rt/numbers.h"
 
+#include "platform/rt/text.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -268,11 +270,7 @@ std::string cstrLeadingZero(float value) { return numberText(value, Precision::S
 std::string hexOfBits(std::uint32_t bits) {
     char buf[16];
     const auto res = std::to_chars(buf, buf + sizeof buf, bits, 16);
-    std::string out(buf, res.ptr);
-    for (char& c : out) {
-        if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return out;
+    return ucase(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)));
 }
 
 std::string hex(double value) { return hexOfBits(static_cast<std::uint32_t>(clng(value))); }
