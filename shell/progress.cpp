@@ -1,5 +1,6 @@
 #include "shell/progress.h"
 
+#include "game/frmgames.h"
 #include "platform/forms/form_ref.h"
 #include "platform/rt/numbers.h"
 #include "shell/frmstatus.h"
@@ -42,7 +43,7 @@ void ShowProgress(int16_t percent, int16_t placement, const std::string& text) {
         return;
     }
     // The game window is read only while it is loaded; touching it here would load it.
-    const forms::Form* game = placement == 2 ? forms::findLoadedForm("frmGames") : nullptr;
+    const forms::Form* game = placement == 2 ? forms::findLoadedForm(FrmGames::Name) : nullptr;
     const WindowBox target = game ? boxOf(*game) : boxOf(Mainmenu.get());
     const WindowBox place = statusWindowPlace(boxOf(status), target, game != nullptr);
     status.move(place.left, place.top);
