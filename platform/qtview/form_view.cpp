@@ -573,6 +573,9 @@ void FormView::userResized() {
 
 void FormView::userMoved() {
     if (view_.applying() || !topLevel()->isVisible()) return;
+    // A window manager puts its frame round the window after it is shown, and moves it to do so:
+    // the frame's size is known from here on, and the outer size must stay the model's.
+    reportFrame();
     QPoint at = sub_ ? sub_->pos() : window_->frameGeometry().topLeft();
     if (at.x() == toPixels(form_.left()) && at.y() == toPixels(form_.top())) return;
     form_.userMove(toTwips(at.x()), toTwips(at.y()));

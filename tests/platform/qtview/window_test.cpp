@@ -329,6 +329,18 @@ TEST_F(WindowTest, LeftAndTopPlaceTheOuterFrame) {
     EXPECT_EQ(frm->top(), top);
 }
 
+// Width and Height are the outer frame's size too: once the window manager has put its frame
+// round the window, the whole window is as large as the model says, and the model keeps its size.
+TEST_F(WindowTest, WidthAndHeightSizeTheOuterFrame) {
+    const int width = frm->width();
+    const int height = frm->height();
+    const QSize outer(toPixels(width), toPixels(height));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->frameGeometry().size() == outer; }, 2000))
+        << window->frameGeometry().width() << "x" << window->frameGeometry().height();
+    EXPECT_EQ(frm->width(), width);
+    EXPECT_EQ(frm->height(), height);
+}
+
 // A form with a control array: elements loaded at run time get widgets, unloading removes them.
 class FrmArray : public forms::Form {
 public:
