@@ -72,8 +72,6 @@ void recordCurrentError() {
         throw;
     } catch (const Error& e) {
         Err().set(e.number(), e.description());
-    } catch (const std::exception& e) {
-        Err().set(ErrInvalidCall, e.what());
     }
 }
 

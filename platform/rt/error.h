@@ -68,8 +68,8 @@ struct ErrState {
 };
 ErrState& Err();
 
-// Records the exception being handled into Err(); rt::Error keeps its number, any other
-// std::exception counts as error 5.
+// Records the run-time error being handled into Err(). Any other exception is a fault of the
+// program and goes on its way, as it does through continue-on-error.
 void recordCurrentError();
 
 // Continue-on-error: each call runs one step; a step that raises rt::Error is skipped and Err()

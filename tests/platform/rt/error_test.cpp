@@ -62,6 +62,20 @@ TEST(ContinueOnError, ExceptionsThatAreNoRunTimeErrorPassThrough) {
         }
         EXPECT_TRUE(passed) << "testOr took it as true: " << row.name;
         EXPECT_EQ(rt::Err().number, 53) << row.name;
+
+        // A handler's own catch that records the error must not turn a fault into error 5 either.
+        passed = false;
+        try {
+            try {
+                row.fault();
+            } catch (...) {
+                rt::recordCurrentError();
+            }
+        } catch (...) {
+            passed = true;
+        }
+        EXPECT_TRUE(passed) << "recordCurrentError kept: " << row.name;
+        EXPECT_EQ(rt::Err().number, 53) << row.name;
     }
 }
 
