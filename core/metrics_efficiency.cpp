@@ -9,8 +9,6 @@
 namespace metrics {
 namespace {
 
-using Line = double (Call::*)(int) const;
-
 // The game score of a line (S) or of the totals (T).
 double gameScore(const Call& c, Line v) {
     const double base = (c.*v)(PTS) - ((c.*v)(FGA) - (c.*v)(FGM)) * 1 + (c.*v)(FGM3)*0.65;
@@ -135,13 +133,8 @@ void totalsFigures(Call& c) {
     } else {
         c.T[USG] = 0;
     }
-    if (c.fourPoint) {
-        c.setT(FGA, c.t(FGA2) + c.t(FGA3) + c.t(USER2) - c.t(LSS));
-        c.setT(FGM, c.t(FGM2) + c.t(FGM3) + c.t(USER6));
-    } else {
-        c.setT(FGA, c.t(FGA2) + c.t(FGA3) - c.t(LSS));
-        c.setT(FGM, c.t(FGM2) + c.t(FGM3));
-    }
+    c.setT(FGA, fieldGoalAttempts(c, &Call::t));
+    c.setT(FGM, fieldGoalsMade(c, &Call::t));
     c.TotalsGameScore = gameScore(c, &Call::t);
     c.setT(OREB_PCT, c.T[ORA] > 0 ? c.t(OREB) / c.t(ORA) * 100 : 0);
     c.setT(DREB_PCT, c.T[DRA] > 0 ? c.t(DREB) / c.t(DRA) * 100 : 0);

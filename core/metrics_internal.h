@@ -70,6 +70,25 @@ struct Call {
     void setT(int c, double v) { T[static_cast<size_t>(c)] = static_cast<float>(v); }
 };
 
+// One entry of the line (&Call::s) or of the totals (&Call::t): the formulas that both apply.
+using Line = double (Call::*)(int) const;
+
+// Field goals from their parts: four-point shots count under four-point rules, and last-second
+// shots come off the attempts.
+double fieldGoalAttempts(const Call& c, Line v);
+double fieldGoalsMade(const Call& c, Line v);
+// Points from field goals, for the effective percentage.
+double fieldGoalPoints(const Call& c, Line v);
+// Free throws made when 2-, 3- and 4-point free throws count one each.
+std::int16_t freeThrowPointsMade(const Call& c, Line v);
+// Possessions used by shots and trips to the line: free throws weigh 0.44 of a try unless
+// four-point rules count every attempt. Last-second shots are not taken off here.
+double shotPossessions(const Call& c, Line v);
+// Free throws made per field goal attempt, or four-point makes per four-point try.
+double freeThrowRate(const Call& c, Line v);
+// Points produced: unassisted makes count whole, assisted ones and their assists half each.
+double pointsProduced(const Call& c, Line v);
+
 // Division by a value of any kind: 0 raises 11, as the original's Variant arithmetic does.
 double divide(double a, double b);
 // Entry 30 of the line becomes the weighted sum of its columns 1..62, summed in place so the

@@ -25,26 +25,19 @@ void shooting(Call& c) {
     if (c.T[FTA] > 0) {
         c.setT(FT_PCT, c.t(FTM) / c.t(FTA) * p);
         if (c.freeThrowPoints) {
-            c.step([&] {
-                const std::int16_t ones =
-                    rt::cint(c.t(FTM) - 2 * c.t(DISQ) - 3 * c.t(USER3) - 4 * c.t(USER1));
-                const std::int16_t made = rt::cint(ones + c.t(DISQ) + c.t(USER3) + c.t(USER1));
-                c.setT(FT_PCT, made / c.t(FTA) * p);
-            });
+            c.step([&] { c.setT(FT_PCT, freeThrowPointsMade(c, &Call::t) / c.t(FTA) * p); });
         }
     } else {
         c.T[FT_PCT] = 0;
     }
     if (c.T[FGA] > 0) {
         c.setT(FG_PCT, c.t(FGM) / c.t(FGA) * p);
-        const double made = 2 * c.t(FGM2) + 3 * c.t(FGM3) + (c.fourPoint ? 4 * c.t(USER6) : 0);
-        c.setT(EFG_PCT, made / c.t(FGA) / 2 * p);
+        c.setT(EFG_PCT, fieldGoalPoints(c, &Call::t) / c.t(FGA) / 2 * p);
     } else {
         c.T[FG_PCT] = 0;
         c.T[EFG_PCT] = 0;
     }
-    const double shots =
-        c.fourPoint ? c.t(FGA2) + c.t(FGA3) + c.t(USER2) + c.t(FTA) : c.t(FGA2) + c.t(FGA3) + 0.44 * c.t(FTA);
+    const double shots = shotPossessions(c, &Call::t);
     c.TotalsShootingAttempts = shots;
     c.setT(TS_PCT, shots > 0 ? p * ((c.t(PTS) * 0.5) / shots) : 0);
 }
@@ -53,13 +46,9 @@ void possessions(Call& c) {
     const double shots = c.TotalsShootingAttempts;
     c.TotalsIndividualPossessions = shots + c.t(AST) - c.t(LSS) + c.t(TO);
     c.setT(IPOS, c.TotalsIndividualPossessions);
-    if (c.fourPoint)
-        c.setT(FTM_FGA, c.T[USER2] > 0 ? c.t(USER6) / c.t(USER2) * c.P : 0);
-    else
-        c.setT(FTM_FGA, c.T[FGA] > 0 ? c.t(FTM) / c.t(FGA) * c.P : 0);
+    c.setT(FTM_FGA, freeThrowRate(c, &Call::t));
     c.TotalsEstimatedPossessions = shots + c.t(TO) - c.t(LSS) - c.t(OREB);
-    c.TotalsPointsProduced = 3 * c.t(UNA3) + 2 * c.t(UNA2) + 1.5 * (c.t(FGM3) - c.t(UNA3)) +
-                             (c.t(FGM2) - c.t(UNA2)) + 1.5 * c.t(AST3) + (c.t(AST) - c.t(AST3)) + c.t(FTM);
+    c.TotalsPointsProduced = pointsProduced(c, &Call::t);
     c.setT(TEAM_PTS, c.TotalsPointsProduced);
 
     const std::string& kind = stats().MinutesKind;

@@ -91,28 +91,17 @@ void shootingPercentages(Call& c) {
     if (c.S[FTA] > 0) {
         c.setS(FT_PCT, c.s(FTM) / c.s(FTA) * p);
         if (c.freeThrowPoints) {
-            c.step([&] {
-                const std::int16_t ones =
-                    rt::cint(c.s(FTM) - 2 * c.s(DISQ) - 3 * c.s(USER3) - 4 * c.s(USER1));
-                const std::int16_t made = rt::cint(ones + c.s(DISQ) + c.s(USER3) + c.s(USER1));
-                c.setS(FT_PCT, made / c.s(FTA) * p);
-            });
+            c.step([&] { c.setS(FT_PCT, freeThrowPointsMade(c, &Call::s) / c.s(FTA) * p); });
         }
     }
 }
 
 void fieldGoals(Call& c) {
-    if (c.fourPoint) {
-        c.setS(FGA, c.s(FGA2) + c.s(FGA3) + c.s(USER2) - c.s(LSS));
-        c.setS(FGM, c.s(FGM2) + c.s(FGM3) + c.s(USER6));
-    } else {
-        c.setS(FGA, c.s(FGA2) + c.s(FGA3) - c.s(LSS));
-        c.setS(FGM, c.s(FGM2) + c.s(FGM3));
-    }
+    c.setS(FGA, fieldGoalAttempts(c, &Call::s));
+    c.setS(FGM, fieldGoalsMade(c, &Call::s));
     if (c.S[FGA] > 0) {
         c.setS(FG_PCT, c.s(FGM) / c.s(FGA) * c.P);
-        const double made = 2 * c.s(FGM2) + 3 * c.s(FGM3) + (c.fourPoint ? 4 * c.s(USER6) : 0);
-        c.setS(EFG_PCT, made / c.s(FGA) / 2 * c.P);
+        c.setS(EFG_PCT, fieldGoalPoints(c, &Call::s) / c.s(FGA) / 2 * c.P);
     } else {
         c.S[FG_PCT] = 0;
         c.S[EFG_PCT] = 0;
@@ -121,34 +110,21 @@ void fieldGoals(Call& c) {
 
 // Raw attempts: last-second shots are not taken off here.
 void trueShooting(Call& c) {
-    c.ShootingAttempts =
-        c.fourPoint ? c.s(FGA2) + c.s(FGA3) + c.s(USER2) + c.s(FTA) : c.s(FGA2) + c.s(FGA3) + 0.44 * c.s(FTA);
+    c.ShootingAttempts = shotPossessions(c, &Call::s);
     c.setS(TS_PCT, c.ShootingAttempts > 0 ? c.s(PTS) * 0.5 / c.ShootingAttempts * c.P : 0);
-}
-
-// Possessions used by shots, trips to the line and turnovers; free throws weigh 0.44 of a try
-// unless four-point rules count every attempt.
-double shotPossessions(const Call& c) {
-    return c.fourPoint ? c.s(FGA2) + c.s(FGA3) + c.s(USER2) + c.s(FTA)
-                       : c.s(FGA2) + c.s(FGA3) + 0.44 * c.s(FTA);
 }
 
 void possessions(Call& c) {
     c.setS(TO, c.s(TRAV) + c.s(STOLEN) + c.s(DD) + c.s(OF) + c.s(BP) + c.s(USER5));
-    c.IndividualPossessions = shotPossessions(c) + c.s(AST) - c.s(LSS) + c.s(TO);
+    c.IndividualPossessions = shotPossessions(c, &Call::s) + c.s(AST) - c.s(LSS) + c.s(TO);
     c.setS(IPOS, c.IndividualPossessions);
     c.setS(OREB_PCT, c.S[ORA] > 0 ? c.s(OREB) / c.s(ORA) * 100 : 0);
     c.setS(DREB_PCT, c.S[DRA] > 0 ? c.s(DREB) / c.s(DRA) * 100 : 0);
     c.setS(REB, c.s(OREB) + c.s(DREB));
     c.setS(AST_TO, c.S[TO] > 0 ? c.s(AST) / c.s(TO) : c.s(AST));
-    if (c.fourPoint)
-        c.setS(FTM_FGA, c.S[USER2] > 0 ? c.s(USER6) / c.s(USER2) * c.P : 0);
-    else
-        c.setS(FTM_FGA, c.S[FGA] > 0 ? c.s(FTM) / c.s(FGA) * c.P : 0);
-    c.EstimatedPossessions = shotPossessions(c) + c.s(TO) - c.s(LSS) - c.s(OREB);
-    // Unassisted makes count whole, assisted ones and their assists half each.
-    c.TotalPointsProduced = 3 * c.s(UNA3) + 2 * c.s(UNA2) + 1.5 * (c.s(FGM3) - c.s(UNA3)) +
-                            (c.s(FGM2) - c.s(UNA2)) + 1.5 * c.s(AST3) + (c.s(AST) - c.s(AST3)) + c.s(FTM);
+    c.setS(FTM_FGA, freeThrowRate(c, &Call::s));
+    c.EstimatedPossessions = shotPossessions(c, &Call::s) + c.s(TO) - c.s(LSS) - c.s(OREB);
+    c.TotalPointsProduced = pointsProduced(c, &Call::s);
     c.setS(TEAM_PTS, c.TotalPointsProduced);
 }
 
@@ -216,6 +192,40 @@ void highGame(Call& c) {
 }
 
 }  // namespace
+
+double fieldGoalAttempts(const Call& c, Line v) {
+    if (c.fourPoint) return (c.*v)(FGA2) + (c.*v)(FGA3) + (c.*v)(USER2) - (c.*v)(LSS);
+    return (c.*v)(FGA2) + (c.*v)(FGA3) - (c.*v)(LSS);
+}
+
+double fieldGoalsMade(const Call& c, Line v) {
+    if (c.fourPoint) return (c.*v)(FGM2) + (c.*v)(FGM3) + (c.*v)(USER6);
+    return (c.*v)(FGM2) + (c.*v)(FGM3);
+}
+
+double fieldGoalPoints(const Call& c, Line v) {
+    return 2 * (c.*v)(FGM2) + 3 * (c.*v)(FGM3) + (c.fourPoint ? 4 * (c.*v)(USER6) : 0);
+}
+
+std::int16_t freeThrowPointsMade(const Call& c, Line v) {
+    const std::int16_t ones = rt::cint((c.*v)(FTM)-2 * (c.*v)(DISQ)-3 * (c.*v)(USER3)-4 * (c.*v)(USER1));
+    return rt::cint(ones + (c.*v)(DISQ) + (c.*v)(USER3) + (c.*v)(USER1));
+}
+
+double shotPossessions(const Call& c, Line v) {
+    if (c.fourPoint) return (c.*v)(FGA2) + (c.*v)(FGA3) + (c.*v)(USER2) + (c.*v)(FTA);
+    return (c.*v)(FGA2) + (c.*v)(FGA3) + 0.44 * (c.*v)(FTA);
+}
+
+double freeThrowRate(const Call& c, Line v) {
+    if (c.fourPoint) return (c.*v)(USER2) > 0 ? (c.*v)(USER6) / (c.*v)(USER2)*c.P : 0;
+    return (c.*v)(FGA) > 0 ? (c.*v)(FTM) / (c.*v)(FGA)*c.P : 0;
+}
+
+double pointsProduced(const Call& c, Line v) {
+    return 3 * (c.*v)(UNA3) + 2 * (c.*v)(UNA2) + 1.5 * ((c.*v)(FGM3) - (c.*v)(UNA3)) +
+           ((c.*v)(FGM2) - (c.*v)(UNA2)) + 1.5 * (c.*v)(AST3) + ((c.*v)(AST) - (c.*v)(AST3)) + (c.*v)(FTM);
+}
 
 void lineShooting(Call& c) {
     setUp(c);
