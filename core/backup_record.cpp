@@ -19,6 +19,6 @@ void writeBackupRecord(const std::string& path, const std::string& line) {
 std::string readBackupRecord(const std::string& path) {
     const int f = files::freeFile();
     files::open(path, files::Mode::Input, f);
-    FileCloser closer(f);
+    files::FileCloser closer(f);
     return files::lineInput(f);
 }

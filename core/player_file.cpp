@@ -25,7 +25,7 @@ std::optional<std::string> playerFileInUse(const std::string& path) {
     try {
         const int f = files::freeFile();
         files::open(path, files::Mode::Input, f);
-        FileCloser closer(f);
+        files::FileCloser closer(f);
         if (files::eof(f)) return std::nullopt;
         std::string firstLine = files::lineInput(f);
         if (files::eof(f)) return std::nullopt;
@@ -38,7 +38,7 @@ std::optional<std::string> playerFileInUse(const std::string& path) {
 void createPlayerFile(const std::string& path, const std::string& header) {
     const int f = files::freeFile();
     files::open(path, files::Mode::Output, f);
-    FileCloser closer(f);
+    files::FileCloser closer(f);
     files::print(f, header);
     files::close(f);
 }

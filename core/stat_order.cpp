@@ -15,10 +15,6 @@ constexpr const char* StatOrderFile = "STATORD.INF";
 // follow in their own order.
 constexpr int OlderReleaseEnd = 63;
 
-void closeQuietly(int n) {
-    rt::ResumeNext()([n] { files::close(n); });
-}
-
 }  // namespace
 
 std::string statOrderFilePath(bool emptyIsDefault) {
@@ -49,17 +45,16 @@ StatOrderRead readStatOrderFile(const std::string& path, StatOrderTable& order) 
         rt::recordCurrentError();
         return {false, 0};
     }
+    files::FileCloser closer(n);
     order.fill(0);
     for (int p = 1; p <= StatColumnLast; ++p) {
         try {
             order[static_cast<size_t>(p)] = rt::cint(rt::val(files::lineInput(n)));
         } catch (const rt::Error&) {
             rt::recordCurrentError();
-            closeQuietly(n);
             return {false, p};
         }
     }
-    closeQuietly(n);
     return {true, 0};
 }
 

@@ -83,7 +83,7 @@ private:
     void copy(const std::string& path, const std::string& marker, const LineSink& onLine = {}) {
         const int source = files::freeFile();
         files::open(path, files::Mode::Input, source);
-        FileCloser closeSource(source);
+        files::FileCloser closeSource(source);
         writeArchiveSection(archive_, marker, source, onLine);
         files::close(source);
     }
@@ -106,12 +106,12 @@ ArchivePacked packTeamArchive(const std::string& folder, const std::string& base
     } catch (const rt::Error&) {
         return ArchivePacked::NoRoster;
     }
-    FileCloser closeSource(source);
+    files::FileCloser closeSource(source);
 
     progress.step(5, rosterPath);
     const int archive = files::freeFile();
     files::open(pathIn(folder, base + ".ar"), files::Mode::Output, archive);
-    FileCloser closeArchive(archive);
+    files::FileCloser closeArchive(archive);
     Packer packer(folder, base, archive, progress);
     writeArchiveDate(archive, dateText);
     const int rosterCount = packer.roster(source);
@@ -131,7 +131,7 @@ ArchivePacked packTeamArchive(const std::string& folder, const std::string& base
 ArchiveContents readTeamArchive(const std::string& path) {
     const int archive = files::freeFile();
     files::open(path, files::Mode::Input, archive);
-    FileCloser closeArchive(archive);
+    files::FileCloser closeArchive(archive);
     ArchiveContents contents;
     std::string dateText;
     bool inSection = false;

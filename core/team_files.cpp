@@ -21,14 +21,6 @@ std::string nextPart(std::string_view s, size_t& pos, char sep) {
 
 }  // namespace
 
-FileCloser::~FileCloser() {
-    try {
-        files::close(number_);
-    } catch (const rt::Error&) {
-        // Err keeps the error that made the caller leave; a late close error is not it.
-    }
-}
-
 RosterTables teamTables() {
     TeamState& t = team();
     return {t.PlayerNames, t.PlayerFileNos, t.PlayerAddress, t.PlayerDetails, t.CareerTable, true};
@@ -92,7 +84,7 @@ std::string playerLabel(std::string_view details, std::string_view name) {
 std::vector<RosterLine> readRosterFile(const std::string& path, int maxEntry) {
     const int f = files::freeFile();
     files::open(path, files::Mode::Input, f);
-    FileCloser closer(f);
+    files::FileCloser closer(f);
     return readRosterLines(f, maxEntry);
 }
 
@@ -160,7 +152,7 @@ CareerRead readCareerFile(const std::string& path, IndexedTable2<std::string>& c
             return CareerRead::Missing;
         return CareerRead::Partial;
     }
-    FileCloser closer(f);
+    files::FileCloser closer(f);
     try {
         for (int i = 0; i < 2 && !files::eof(f); ++i)
             files::lineInput(f);
@@ -180,7 +172,7 @@ CareerRead readCareerFile(const std::string& path, IndexedTable2<std::string>& c
 void createCareerFile(const std::string& path) {
     const int f = files::freeFile();
     files::open(path, files::Mode::Append, f);
-    FileCloser closer(f);
+    files::FileCloser closer(f);
     files::print(f, "Career Database");
     files::print(f, "");
     files::close(f);
@@ -229,11 +221,11 @@ TeamFilesWrite writeTeamFiles(const std::string& rosterPath, const std::string& 
     } catch (const rt::Error& e) {
         return {TeamFilesWrite::Outcome::RosterNotOpened, e.number()};
     }
-    FileCloser closeRoster(rosterFile);
+    files::FileCloser closeRoster(rosterFile);
     try {
         const int careerFile = files::freeFile();
         files::open(careerPath, files::Mode::Output, careerFile);
-        FileCloser closeCareer(careerFile);
+        files::FileCloser closeCareer(careerFile);
         for (int k = 1; k <= count; ++k) {
             if (onEntry) onEntry(k);
             files::print(rosterFile, rosterLineText(tables, k));
@@ -253,7 +245,7 @@ TeamFilesWrite writeTeamFiles(const std::string& rosterPath, const std::string& 
 void writeNewTeamFile(const std::string& path, std::string_view teamName, int year) {
     const int f = files::freeFile();
     files::open(path, files::Mode::Output, f);
-    FileCloser closer(f);
+    files::FileCloser closer(f);
     files::printNoNewline(f, newTeamFileText(teamName, year));
     files::close(f);
 }
@@ -261,7 +253,7 @@ void writeNewTeamFile(const std::string& path, std::string_view teamName, int ye
 std::vector<std::string> readGameSummaries(const std::string& path, bool& cutShort) {
     const int f = files::freeFile();
     files::open(path, files::Mode::Input, f);
-    FileCloser closer(f);
+    files::FileCloser closer(f);
     std::vector<std::string> summaries;
     cutShort = false;
     while (!files::eof(f)) {

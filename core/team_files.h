@@ -103,16 +103,3 @@ void createCareerFile(const std::string& path);
 // One career row: the season, each value after a TAB as CStr of the Single, one more TAB.
 constexpr int kCareerValues = 18;
 std::string careerRowText(std::string_view season, const std::array<float, kCareerValues>& values);
-
-// Closes a numbered file when it goes out of scope, swallowing a late rt::Error (callers that
-// care close it themselves first).
-class FileCloser {
-public:
-    explicit FileCloser(int fileNumber) : number_(fileNumber) {}
-    ~FileCloser();
-    FileCloser(const FileCloser&) = delete;
-    FileCloser& operator=(const FileCloser&) = delete;
-
-private:
-    int number_;
-};

@@ -108,7 +108,7 @@ rt::DateTime fileModified(const std::string& path) {
 int copyTextFile(const std::string& from, const std::string& to) {
     const int in = files::freeFile();
     files::open(from, files::Mode::Input, in);
-    FileCloser closeIn(in);
+    files::FileCloser closeIn(in);
     std::string text;
     int lines = 0;
     while (!files::eof(in)) {
@@ -124,7 +124,7 @@ int copyTextFile(const std::string& from, const std::string& to) {
 int countLines(const std::string& path) {
     const int number = files::freeFile();
     files::open(path, files::Mode::Input, number);
-    FileCloser closer(number);
+    files::FileCloser closer(number);
     int lines = 0;
     while (!files::eof(number)) {
         files::lineInput(number);

@@ -19,7 +19,7 @@ constexpr int kRequiredLines = 17;
 DefaultsValues readDefaultsFile(const std::string& path) {
     const int f = files::freeFile();
     files::open(path, files::Mode::Input, f);
-    FileCloser closer(f);
+    files::FileCloser closer(f);
     std::vector<std::string> lines;
     while (lines.size() < 21 && !files::eof(f))
         lines.push_back(files::lineInput(f));

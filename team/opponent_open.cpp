@@ -333,7 +333,7 @@ void OpenOpponent(std::string& name, std::string& folder) {
         showNoOpponent(g);
         return;
     }
-    FileCloser closer(f);
+    files::FileCloser closer(f);
     try {
         readOpponentRoster(f);
     } catch (const rt::Error&) {

@@ -58,7 +58,7 @@ void readRoster(const std::string& folder, const std::string& name, bool isBacku
     TeamState& t = team();
     const int f = files::freeFile();
     files::open(folder + name, files::Mode::Input, f);
-    FileCloser closer(f);
+    files::FileCloser closer(f);
     const size_t dot = name.find('.');
     if (dot == std::string::npos) rt::raise(rt::ErrInvalidCall);
     t.TeamBase = name.substr(0, dot);

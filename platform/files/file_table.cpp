@@ -348,4 +348,12 @@ void seek(int fileNumber, std::int64_t position) {
 
 std::int64_t seekPos(int fileNumber) { return detail::binaryFile(fileNumber).position + 1; }
 
+FileCloser::~FileCloser() {
+    try {
+        close(number_);
+    } catch (const rt::Error&) {
+        // Err keeps the error that made the caller leave; a late close error is not it.
+    }
+}
+
 }  // namespace files

@@ -24,6 +24,19 @@ void open(std::string_view path, Mode mode, int fileNumber);
 bool isOpen(int fileNumber);
 // An unused number is no error; a failed final write raises after the file is closed.
 void close(int fileNumber);
+
+// Closes a numbered file when it goes out of scope, swallowing a late rt::Error (callers that
+// care close it themselves first).
+class FileCloser {
+public:
+    explicit FileCloser(int fileNumber) : number_(fileNumber) {}
+    ~FileCloser();
+    FileCloser(const FileCloser&) = delete;
+    FileCloser& operator=(const FileCloser&) = delete;
+
+private:
+    int number_;
+};
 // Closes every file, reporting nothing (the error reporter calls it).
 void closeAll() noexcept;
 

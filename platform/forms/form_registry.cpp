@@ -56,6 +56,18 @@ void freeRetired() {
     auto forms = std::move(reg().retiredForms);
     forms.clear();
 }
+// Every loaded window leaves at once, without QueryUnload or Unload.
+void endEveryWindow() {
+    auto& r = reg();
+    while (!r.loaded.empty()) {
+        Form& f = *r.loaded.back();
+        FormAccess::end(f);
+        release(f);
+    }
+    r.activation.clear();
+    r.active = nullptr;
+}
+
 }  // namespace
 
 // ---- FormRef ----
@@ -131,27 +143,13 @@ bool unloadAll(const std::vector<Form*>& firstOrder) {
 }
 
 void endProgram() {
-    auto& r = reg();
-    while (!r.loaded.empty()) {
-        Form& f = *r.loaded.back();
-        FormAccess::end(f);
-        release(f);
-    }
-    r.activation.clear();
-    r.active = nullptr;
+    endEveryWindow();
     timers().clear();
     collectUnloaded();
 }
 
 void resetForms() {
-    auto& r = reg();
-    while (!r.loaded.empty()) {
-        Form& f = *r.loaded.back();
-        FormAccess::end(f);
-        release(f);
-    }
-    r.activation.clear();
-    r.active = nullptr;
+    endEveryWindow();
     freeRetired();
     timers().clear();
     screen().reset();
