@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <memory>
@@ -154,7 +155,7 @@ void openDescriptor(OpenFile& f, bool present, const struct stat& st) {
     }
     // Windows refuses to write a read-only file even to an administrator; so do we.
     if (readOnly && f.writesText()) rt::raise(rt::ErrPathFileAccess);
-    if (f.mode == Mode::Append && present) makeUtf8ForAppend(f.path, static_cast<std::size_t>(st.st_size));
+    f.encodingSettled = !(f.mode == Mode::Append && present && st.st_size > 0);
     f.fd = ::open(f.path.c_str(), flags, 0666);
     if (f.fd < 0 && f.mode == Mode::Binary && present && errno == EACCES) {
         f.fd = ::open(f.path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -202,6 +203,21 @@ void OpenFile::flush() {
 }
 
 void OpenFile::writeText(std::string_view bytes) {
+    if (!encodingSettled && std::any_of(bytes.begin(), bytes.end(), [](char c) { return c & 0x80; })) {
+        // The file is replaced whole, so the descriptor opens again on the new one.
+        flush();
+        ::close(fd);
+        fd = -1;
+        makeUtf8ForAppend(path, static_cast<std::size_t>(flushed));
+        fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        if (fd < 0) raiseErrno(errno);
+        struct stat now {};
+        ::fstat(fd, &now);
+        dev = now.st_dev;
+        ino = now.st_ino;
+        flushed = now.st_size;
+        encodingSettled = true;
+    }
     pending.append(bytes);
     if (pending.size() >= kFlushAt) flush();
 }

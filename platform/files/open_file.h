@@ -26,6 +26,10 @@ struct OpenFile {
     // Output and Append: bytes not yet written, and bytes already in the file.
     std::string pending;
     std::int64_t flushed = 0;
+    // Append: false while the file may still be Windows-1252 text. ASCII keeps such a file
+    // readable; before the first other byte it becomes UTF-8, so an append reads nothing back
+    // until it has to.
+    bool encodingSettled = true;
 
     // Binary: the 0-based position; whether the file may be and was written.
     std::int64_t position = 0;

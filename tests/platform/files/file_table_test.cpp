@@ -113,6 +113,13 @@ TEST_F(FileTable, AppendingKeepsTheFileReadableInOneEncoding) {
         files::close(1);
         EXPECT_EQ(readLines("names.txt"), c.lines) << c.label;
     }
+    // ASCII lines first, then one that is not, in the same append.
+    writeBytes("names.txt", "Andr\xE9\r\n");
+    files::open(path("names.txt"), Mode::Append, 1);
+    files::print(1, "Bob");
+    files::print(1, "José");
+    files::close(1);
+    EXPECT_EQ(readLines("names.txt"), (std::vector<std::string>{"André", "Bob", "José"}));
 }
 
 // The original's idiom for a whole file, Input(LOF(n), #n), asks for as many characters as the
