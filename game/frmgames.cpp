@@ -25,7 +25,20 @@ void place(forms::Control& c, int left, int top, int width, int height) { c.move
 
 }  // namespace
 
-FrmGames::FrmGames() : Form(Name) {
+FrmGames::FrmGames()
+    : Form(Name),
+      GamesHeaderControls(this),
+      GamesRosterControls(this),
+      GamesStatControls(this),
+      GamesCourtControls(this),
+      GamesClockControls(this),
+      GamesEntryControls(this),
+      GamesLogControls(this),
+      GamesBoxControls(this),
+      GamesViewControls(this),
+      GamesShotControls(this),
+      GamesPlaysControls(this),
+      GamesMenus(this) {
     setCaption("Games");
     move(0, 0, 15240, 10560);
     designHeader();
