@@ -48,6 +48,8 @@ public:
     bool isDesignElement(int index) const;
     // Loads a run-time element by name; for the scenario runner.
     virtual Control& loadElement(int index) = 0;
+    // Creates a design element by name; for design tables.
+    virtual Control& createElement(int index) = 0;
     void unload(int index);
 
 protected:
@@ -96,6 +98,7 @@ public:
         return ref;
     }
     Control& loadElement(int index) override { return load(index); }
+    Control& createElement(int index) override { return create(index); }
 
     T& operator[](int index) const { return static_cast<T&>(at(index)); }
     T& operator()(int index) const { return static_cast<T&>(at(index)); }

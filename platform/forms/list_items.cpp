@@ -345,7 +345,7 @@ const PropertyTable<Control>& ListControl::listProperties() {
             prop<Control>("ListIndex", &ListControl::listIndex, &ListControl::setListIndex),
             prop<Control>("NewIndex", &ListControl::newIndex, nullptr),
             prop<Control>("TopIndex", &ListControl::topIndex, &ListControl::setTopIndex),
-            prop<Control>("Sorted", &ListControl::sorted, nullptr),
+            prop<Control>("Sorted", &ListControl::sorted, &ListControl::setSorted),
             Row{"List",
                 {},
                 {},
