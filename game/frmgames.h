@@ -8,6 +8,7 @@
 #include "game/games_clock_controls.h"
 #include "game/games_court_controls.h"
 #include "game/games_entry_controls.h"
+#include "game/games_frame_controls.h"
 #include "game/games_header_controls.h"
 #include "game/games_log_controls.h"
 #include "game/games_menus.h"
@@ -24,6 +25,7 @@ inline constexpr int EventGridCols = 25;
 inline constexpr int StatGridCols = 22;
 
 class FrmGames : public forms::Form,
+                 public GamesFrameControls,
                  public GamesHeaderControls,
                  public GamesRosterControls,
                  public GamesStatControls,
@@ -43,15 +45,6 @@ public:
 
     void Form_Load();
     void txtAtBats_GotFocus(int index);
-
-private:
-    void designHeader();
-    void designLists();
-    void designStatPanel();
-    void designGrids();
-    void designCourt();
-    void designCard(int side, int k);
-    void designPlaysPanel();
 };
 
 inline forms::FormRef<FrmGames> frmGames;

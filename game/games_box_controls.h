@@ -1,8 +1,6 @@
 #pragma once
 // The box scores of both sides, the metrics and the four factors.
-#include "platform/forms/control_array.h"
-#include "platform/forms/form.h"
-#include "platform/forms/grid.h"
+#include "game/games_control_types.h"
 
 struct GamesBoxControls {
     explicit GamesBoxControls(forms::Form* form) : form_(form) {}
@@ -13,3 +11,6 @@ private:
 public:
     forms::ControlArray<forms::Grid> StatGrid{form_, "StatGrid"};
 };
+
+// Design values of these controls, applied by the window while it is built.
+forms::DesignTable gamesBoxDesign();

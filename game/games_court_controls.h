@@ -1,10 +1,6 @@
 #pragma once
 // The two court panels (pctStats 6 home, 7 visitor) with their slots and player cards.
-#include "platform/forms/control_array.h"
-#include "platform/forms/form.h"
-#include "platform/forms/image.h"
-#include "platform/forms/label.h"
-#include "platform/forms/panel3d.h"
+#include "game/games_control_types.h"
 
 struct GamesCourtControls {
     explicit GamesCourtControls(forms::Form* form) : form_(form) {}
@@ -13,7 +9,6 @@ private:
     forms::Form* form_;
 
 public:
-    forms::ControlArray<forms::Panel3D> pctStats{form_, "pctStats"};
     forms::ControlArray<forms::Label> lblHome{form_, "lblHome"};
     forms::ControlArray<forms::Label> lblVisitor{form_, "lblVisitor"};
     forms::ControlArray<forms::Label> lblName{form_, "lblName"};
@@ -29,4 +24,8 @@ public:
     forms::ControlArray<forms::Label> lblRun{form_, "lblRun"};
     forms::ControlArray<forms::Label> lblDPts{form_, "lblDPts"};
     forms::ControlArray<forms::Label> Label8{form_, "Label8"};
+    forms::ControlArray<forms::Label> lblTeamName{form_, "lblTeamName"};
 };
+
+// Design values of these controls, applied by the window while it is built.
+forms::DesignTable gamesCourtDesign();

@@ -1,8 +1,6 @@
 #pragma once
 // The event log of a live game.
-#include "platform/forms/control_array.h"
-#include "platform/forms/form.h"
-#include "platform/forms/grid.h"
+#include "game/games_control_types.h"
 
 struct GamesLogControls {
     explicit GamesLogControls(forms::Form* form) : form_(form) {}
@@ -13,3 +11,6 @@ private:
 public:
     forms::ControlArray<forms::Grid> GridEvents{form_, "GridEvents"};
 };
+
+// Design values of these controls, applied by the window while it is built.
+forms::DesignTable gamesLogDesign();

@@ -1,7 +1,6 @@
 #pragma once
 // The window's menus.
-#include "platform/forms/form.h"
-#include "platform/forms/menu.h"
+#include "game/games_control_types.h"
 
 struct GamesMenus {
     explicit GamesMenus(forms::Form* form) : form_(form) {}
@@ -12,3 +11,6 @@ private:
 public:
     forms::Menu mnuShowNumber{form_, "mnuShowNumber"};
 };
+
+// Design values of these controls, applied by the window while it is built.
+forms::DesignTable gamesMenusDesign();

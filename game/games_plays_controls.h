@@ -1,10 +1,6 @@
 #pragma once
 // The plays panel: view, team and mode labels over the codes grid, the shot type boxes.
-#include "platform/forms/combo_box.h"
-#include "platform/forms/control_array.h"
-#include "platform/forms/form.h"
-#include "platform/forms/grid.h"
-#include "platform/forms/label.h"
+#include "game/games_control_types.h"
 
 struct GamesPlaysControls {
     explicit GamesPlaysControls(forms::Form* form) : form_(form) {}
@@ -15,5 +11,7 @@ private:
 public:
     forms::ControlArray<forms::Label> lblPlays{form_, "lblPlays"};
     forms::Grid gridCodes{form_, "gridCodes"};
-    forms::ControlArray<forms::ComboBox> cmbShotType{form_, "cmbShotType"};
 };
+
+// Design values of these controls, applied by the window while it is built.
+forms::DesignTable gamesPlaysDesign();

@@ -1,10 +1,6 @@
 #pragma once
 // The line-up and bench lists of both sides and the opponent's game list.
-#include "platform/forms/control_array.h"
-#include "platform/forms/form.h"
-#include "platform/forms/label.h"
-#include "platform/forms/list_box.h"
-#include "platform/forms/scroll_bar.h"
+#include "game/games_control_types.h"
 
 struct GamesRosterControls {
     explicit GamesRosterControls(forms::Form* form) : form_(form) {}
@@ -19,5 +15,13 @@ public:
     forms::ListBox lstOpponent{form_, "lstOpponent"};
     forms::ListBox lstOpponentGames{form_, "lstOpponentGames"};
     forms::ControlArray<forms::VScrollBar> VScroll3{form_, "VScroll3"};
-    forms::ControlArray<forms::Label> lblTeamName{form_, "lblTeamName"};
+    forms::Label lblVisitorName{form_, "lblVisitorName"};
+    forms::Label lblGameNoOpp{form_, "lblGameNoOpp"};
+    forms::CommandButton cmdSaveGame{form_, "cmdSaveGame"};
+    forms::CommandButton cmdSaveOpponent{form_, "cmdSaveOpponent"};
+    forms::ControlArray<forms::CommandButton> cmdOpponent{form_, "cmdOpponent"};
+    forms::Label lblOpenOpponent{form_, "lblOpenOpponent"};
 };
+
+// Design values of these controls, applied by the window while it is built.
+forms::DesignTable gamesRosterDesign();

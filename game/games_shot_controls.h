@@ -1,6 +1,6 @@
 #pragma once
 // The court picture of the shot chart and its tools.
-#include "platform/forms/form.h"
+#include "game/games_control_types.h"
 
 struct GamesShotControls {
     explicit GamesShotControls(forms::Form* form) : form_(form) {}
@@ -9,4 +9,8 @@ private:
     forms::Form* form_;
 
 public:
+    forms::ControlArray<forms::ComboBox> cmbShotType{form_, "cmbShotType"};
 };
+
+// Design values of these controls, applied by the window while it is built.
+forms::DesignTable gamesShotDesign();

@@ -1,9 +1,6 @@
 #pragma once
 // The stat panel: the selected player's line (GameStatBox 0 to 39) and what goes with it.
-#include "platform/forms/control_array.h"
-#include "platform/forms/form.h"
-#include "platform/forms/label.h"
-#include "platform/forms/text_box.h"
+#include "game/games_control_types.h"
 
 struct GamesStatControls {
     explicit GamesStatControls(forms::Form* form) : form_(form) {}
@@ -21,3 +18,6 @@ public:
     forms::ControlArray<forms::Label> lblUserDef{form_, "lblUserDef"};
     forms::ControlArray<forms::Label> Label4{form_, "Label4"};
 };
+
+// Design values of these controls, applied by the window while it is built.
+forms::DesignTable gamesStatDesign();

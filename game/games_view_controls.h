@@ -1,6 +1,6 @@
 #pragma once
 // The view tabs and the panels of the views that have no group of their own.
-#include "platform/forms/form.h"
+#include "game/games_control_types.h"
 
 struct GamesViewControls {
     explicit GamesViewControls(forms::Form* form) : form_(form) {}
@@ -10,3 +10,6 @@ private:
 
 public:
 };
+
+// Design values of these controls, applied by the window while it is built.
+forms::DesignTable gamesViewDesign();

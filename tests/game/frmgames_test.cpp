@@ -36,6 +36,7 @@ TEST_F(FrmGamesTest, LoadingInMultiPointFreeThrowModeRelabelsAndMarksColumn42) {
 
 TEST_F(FrmGamesTest, AFocusedStatBoxIsDescribed) {
     frmGames->show();
+    frmGames->pctStats[0].setVisible(true);  // the Stats view, where the stat boxes are
     frmGames->lblUserDef[1].setCaption("GWS");
     frmGames->txtAtBats[23].userFocus();
     EXPECT_EQ(frmGames->lblStatusLine.caption(), "Total number of Game Winning Shots");

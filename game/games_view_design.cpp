@@ -1,0 +1,3 @@
+#include "game/games_view_controls.h"
+
+forms::DesignTable gamesViewDesign() { return {}; }
