@@ -10,9 +10,9 @@ Option3D::Option3D(Form* form, std::string name) : Control(form, std::move(name)
 void Option3D::setCaption(std::string caption) { assign(caption_, std::move(caption), "Caption"); }
 
 void Option3D::setValue(bool value) {
-    if (!assign(value_, value, "Value")) return;
-    if (value) detail::clearOtherOptions(*this, [](Option3D& o) { o.assign(o.value_, false, "Value"); });
-    fire(Click, value ? -1 : 0);
+    if (!assign(value_, value, "Value") || !value) return;
+    detail::clearOtherOptions(*this, [](Option3D& o) { o.assign(o.value_, false, "Value"); });
+    fire(Click, -1);
 }
 
 void Option3D::setAlignment(int alignment) {

@@ -1,7 +1,7 @@
 #pragma once
 // The 3-D option button (SSOption): Value is a Boolean. Setting it true clears the other
-// SSOptions in the same container quietly; a change of its own Value runs Click with the new
-// value as the original's Integer (-1 for True, 0 for False).
+// SSOptions in the same container quietly and runs Click with the new value as the original's
+// Integer (-1); like the plain option, Click runs only when the option becomes true.
 #include "platform/forms/control.h"
 
 namespace forms {
@@ -21,7 +21,7 @@ public:
     int font3D() const { return font3D_; }
     void setFont3D(int style);  // 0-4
 
-    Event<int> Click;  // value: -1 or 0
+    Event<int> Click;  // value: -1
 
     const PropertyTable<Control>& propertyTable() const override;
     static const PropertyTable<Control>& properties();

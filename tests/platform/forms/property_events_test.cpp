@@ -46,6 +46,21 @@ INSTANTIATE_TEST_SUITE_P(
             "OptionBecomesTrue", [](FrmSample& f) { f.optSide[1].setValue(true); }, {"optSide_Click 1"}},
         WriteCase{"OptionAlreadyTrue", [](FrmSample& f) { f.optSide[0].setValue(true); }, {}},
         WriteCase{"OptionSetFalse", [](FrmSample& f) { f.optSide[0].setValue(false); }, {}},
+        // Switching every 3-D option off and then one on runs only the one's Click.
+        WriteCase{"Option3DOffThenOn",
+                  [](FrmSample& f) {
+                      for (int i = 0; i < 3; ++i)
+                          f.optSite[i].setValue(false);
+                      f.optSite[2].setValue(true);
+                  },
+                  {"optSite_Click 2 -1"}},
+        WriteCase{"Option3DClearsItsSiblingsQuietly",
+                  [](FrmSample& f) {
+                      f.optSite[1].setValue(true);
+                      f.optSite[1].setValue(true);
+                      logEvent(std::string("optSite(0) ") + (f.optSite[0].value() ? "on" : "off"));
+                  },
+                  {"optSite_Click 1 -1", "optSite(0) off"}},
         WriteCase{"RibbonOnAndOff",
                   [](FrmSample& f) {
                       f.rbnMode.setValue(true);

@@ -9,6 +9,7 @@
 #include "platform/forms/frame.h"
 #include "platform/forms/label.h"
 #include "platform/forms/menu.h"
+#include "platform/forms/option3d.h"
 #include "platform/forms/option_button.h"
 #include "platform/forms/ribbon_button.h"
 #include "platform/forms/scroll_bar.h"
@@ -30,6 +31,7 @@ public:
     forms::Frame fraRight{this, "fraRight"};
     forms::ControlArray<forms::OptionButton> optSide{this, "optSide"};
     forms::OptionButton optOther{this, "optOther"};
+    forms::ControlArray<forms::Option3D> optSite{this, "optSite"};
     forms::ControlArray<forms::Label> lblHome{this, "lblHome"};
     forms::HScrollBar hsbZoom{this, "hsbZoom"};
     forms::RibbonButton rbnMode{this, "rbnMode"};
@@ -54,6 +56,9 @@ public:
         optSide.create(1).setContainer(&fraLeft);
         optSide[0].setValue(true);
         optOther.setContainer(&fraRight);
+        for (int i = 0; i < 3; ++i)
+            optSite.create(i).setContainer(&fraRight);
+        optSite[0].setValue(true);
         lblHome.create(0).setCaption("Home");
         lblHome[0].move(100, 200);
         lblHome.create(1).setCaption("Away");
@@ -83,6 +88,7 @@ public:
         FORMS_ON(chkAuto, Click);
         FORMS_ON(optSide, Click);
         FORMS_ON(optOther, Click);
+        FORMS_ON(optSite, Click);
         FORMS_ON(lblHome, Click);
         FORMS_ON(hsbZoom, Change);
         FORMS_ON(hsbZoom, Scroll);
@@ -147,6 +153,9 @@ public:
     void chkAuto_Click() { logEvent("chkAuto_Click " + std::to_string(chkAuto.value())); }
     void optSide_Click(int index) { logEvent("optSide_Click " + std::to_string(index)); }
     void optOther_Click() { logEvent("optOther_Click"); }
+    void optSite_Click(int index, int value) {
+        logEvent("optSite_Click " + std::to_string(index) + " " + std::to_string(value));
+    }
     void lblHome_Click(int index) { logEvent("lblHome_Click " + std::to_string(index)); }
     void hsbZoom_Change() { logEvent("hsbZoom_Change " + std::to_string(hsbZoom.value())); }
     void hsbZoom_Scroll() { logEvent("hsbZoom_Scroll " + std::to_string(hsbZoom.value())); }
