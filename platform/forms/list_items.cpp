@@ -33,6 +33,9 @@ char32_t firstFolded(std::string_view text) {
 }  // namespace
 
 bool listItemLess(std::string_view a, std::string_view b) {
+    // Command entries ("<Browse>", "<New>") stand before the names, as the original's lists put them.
+    const bool commandA = a.starts_with('<'), commandB = b.starts_with('<');
+    if (commandA != commandB) return commandA;
     int c = compareFolded(a, b);
     if (c != 0) return c < 0;
     // UTF-8 byte order is code point order.

@@ -13,7 +13,8 @@ namespace forms {
 
 constexpr int ErrInvalidArrayIndex = 381;
 
-// The one order of sorted lists: letters compared without regard to case, then by code point.
+// The one order of sorted lists, the same on every machine: entries starting with "<" (command
+// entries) first, then letters compared without regard to case, then by code point.
 bool listItemLess(std::string_view a, std::string_view b);
 
 class ListControl : public Control {

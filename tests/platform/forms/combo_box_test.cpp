@@ -119,6 +119,19 @@ TEST_F(ComboBoxTest, ChoosingAnItemRunsDropDownThenClickButNoChange) {
     EXPECT_EQ(cmb().selLength(), 4) << "a chosen item's text is selected";
 }
 
+// The opponent pick list: its two command entries stay before the names, whatever the order
+// of adding, and the names follow without regard to letter case.
+TEST_F(ComboBoxTest, ASortedComboKeepsCommandEntriesBeforeTheNames) {
+    cmb().setSorted(true);
+    for (const char* t : {"Wildcats", "<Intersquad Scrimmage>", "bears", "<Browse>", "Aces", "3 Rivers"})
+        cmb().addItem(t);
+    std::vector<std::string> items;
+    for (int i = 0; i < cmb().listCount(); ++i)
+        items.push_back(cmb().list(i));
+    EXPECT_EQ(items, (std::vector<std::string>{"<Browse>", "<Intersquad Scrimmage>", "3 Rivers", "Aces",
+                                               "bears", "Wildcats"}));
+}
+
 TEST_F(ComboBoxTest, ArrowKeysMoveThroughTheList) {
     setUpCombo(0);
     cmb().userKey(forms::vbKeyDown);
