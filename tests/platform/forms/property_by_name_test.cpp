@@ -47,6 +47,21 @@ TEST_F(FormsTest, WritesByNameFireEventsAsFromCode) {
     EXPECT_EQ(f.property("Visible"), "False");
 }
 
+// Windows mark themselves with Tags such as "L" that their own handlers read; the platform gives
+// no Tag a meaning, so Resize runs as for any other.
+TEST_F(FormsTest, AWindowsTagIsOrdinaryText) {
+    forms::FormRef<FrmSample> frm;
+    forms::Form& f = *frm;
+    f.setProperty("Tag", "L");
+    f.show();
+    f.setWidth(f.width() + 300);
+    f.userResize(f.width() + 300, f.height());
+    EXPECT_EQ(f.property("Tag"), "L");
+    EXPECT_EQ(f.tag(), "L");
+    EXPECT_EQ(eventLog(),
+              (Log{"Form_Load", "Form_Resize", "txtName_GotFocus", "Form_Resize", "Form_Resize"}));
+}
+
 struct BadWrite {
     std::string name;
     std::string property;
