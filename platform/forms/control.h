@@ -115,7 +115,11 @@ public:
     bool userMouseUp(int button, int shift, float x, float y, bool click = true);  // MouseUp, Click
     bool userMouseMove(int button, int shift, float x, float y);
     bool userClick(int button = vbLeftButton, int shift = 0, float x = 0, float y = 0);
+    // The original's order: MouseDown, MouseUp, Click, DblClick, MouseUp.
     bool userDblClick(int button = vbLeftButton, int shift = 0, float x = 0, float y = 0);
+    // The second press of a double click, its first click already made: DblClick. The release
+    // that follows is userMouseUp without a click. userDblClick is built from the same steps.
+    bool userSecondPress();
     // Types the text key by key into the focused control: KeyDown, KeyPress, the change, KeyUp.
     // CR or LF types Enter, TAB moves the focus, BS is Backspace, ESC is Escape.
     bool userType(std::string_view text);

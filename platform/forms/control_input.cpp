@@ -67,12 +67,18 @@ bool Control::userClick(int button, int shift, float x, float y) {
     return userMouseDown(button, shift, x, y) && userMouseUp(button, shift, x, y);
 }
 
-// The original's order: MouseDown, MouseUp, Click, DblClick, MouseUp.
 bool Control::userDblClick(int button, int shift, float x, float y) {
     detail::EntryScope scope(true);
-    if (!userClick(button, shift, x, y) || !acceptsUser()) return false;
+    if (!userClick(button, shift, x, y) || !userSecondPress()) return false;
+    // A DblClick handler may hide the control: the release then reaches nothing.
+    userMouseUp(button, shift, x, y, false);
+    return true;
+}
+
+bool Control::userSecondPress() {
+    if (!acceptsUser()) return false;
+    detail::EntryScope scope(true);
     fire(DblClick);
-    fire(MouseUp, button, shift, x, y);
     return true;
 }
 

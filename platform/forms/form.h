@@ -188,6 +188,7 @@ public:
     bool userPaint();
     bool userClick(int button = vbLeftButton, int shift = 0, float x = 0, float y = 0);
     bool userDblClick(int button = vbLeftButton, int shift = 0, float x = 0, float y = 0);
+    bool userSecondPress();  // as Control::userSecondPress
     bool userMouseDown(int button, int shift, float x, float y);
     bool userMouseUp(int button, int shift, float x, float y, bool click = true);
     bool userMouseMove(int button, int shift, float x, float y);

@@ -100,9 +100,15 @@ bool Form::userClick(int button, int shift, float x, float y) {
 
 bool Form::userDblClick(int button, int shift, float x, float y) {
     detail::EntryScope scope(true);
-    if (!userClick(button, shift, x, y) || !acceptsUser()) return false;
+    if (!userClick(button, shift, x, y) || !userSecondPress()) return false;
+    userMouseUp(button, shift, x, y, false);
+    return true;
+}
+
+bool Form::userSecondPress() {
+    if (!acceptsUser()) return false;
+    detail::EntryScope scope(true);
     DblClick();
-    MouseUp(button, shift, x, y);
     return true;
 }
 

@@ -319,7 +319,7 @@ bool ControlView::mouse(QWidget* watched, QMouseEvent* event) {
     }
 }
 
-void ControlView::doubleClicked(QPoint) { userSecondClick(control_); }
+void ControlView::doubleClicked(QPoint) { control_.userSecondPress(); }
 
 bool ControlView::key(QKeyEvent* event) {
     sendKey(&control_, control_.form(), event);
@@ -424,19 +424,6 @@ void sendKey(forms::Control* control, forms::Form* form, QKeyEvent* event) {
         control->userKey(code, shift);
     else if (form)
         form->userKey(code, shift);
-}
-
-void userSecondClick(forms::Control& control) {
-    forms::Form* form = control.form();
-    if (!control.isShowing() || !control.isEnabledInTree() || (form && !form->isLoaded())) return;
-    forms::detail::EntryScope scope(true);
-    control.DblClick();
-}
-
-void userSecondClick(forms::Form& form) {
-    if (!form.isLoaded() || !form.visible() || !form.enabled()) return;
-    forms::detail::EntryScope scope(true);
-    form.DblClick();
 }
 
 }  // namespace qtview

@@ -147,10 +147,4 @@ void sendKey(forms::Control* control, forms::Form* form, QKeyEvent* event);
 QMimeData* dragData(const forms::Control& control);
 forms::Control* draggedControl(const QMimeData* mime);
 
-// The second press of a double click. The model's double-click entry point runs a whole click
-// before DblClick, which the first press already ran, so only DblClick runs here (the release
-// that follows is a MouseUp without Click).
-void userSecondClick(forms::Control& control);
-void userSecondClick(forms::Form& form);
-
 }  // namespace qtview

@@ -99,7 +99,7 @@ protected:
                 if (kind == SecondPress::Kind::Repeat) return true;
                 if (kind == SecondPress::Kind::Second) {
                     secondPress_ = true;
-                    userSecondClick(form);
+                    form.userSecondPress();
                     return true;
                 }
                 secondPress_ = false;

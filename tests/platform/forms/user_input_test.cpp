@@ -20,6 +20,25 @@ TEST_F(UserInput, AClickRunsMouseDownMouseUpThenClick) {
                                "cmdOk_Click value=False"}));
 }
 
+TEST_F(UserInput, ADoubleClickRunsTheClickThenDblClickThenTheSecondRelease) {
+    forms::Label& lbl = frm->lblStatus;
+    lbl.MouseDown = [](int button, int, float, float) { logEvent("MouseDown " + std::to_string(button)); };
+    lbl.MouseUp = [](int button, int, float, float) { logEvent("MouseUp " + std::to_string(button)); };
+    lbl.Click = [] { logEvent("Click"); };
+    lbl.DblClick = [&] {
+        logEvent("DblClick");
+        lbl.setVisible(false);
+    };
+    EXPECT_TRUE(lbl.userDblClick());
+    EXPECT_EQ(eventLog(), (Log{"MouseDown 1", "MouseUp 1", "Click", "DblClick"}))
+        << "a handler that hides the label keeps the second release from it";
+    lbl.setVisible(true);
+    lbl.DblClick = [] { logEvent("DblClick"); };
+    eventLog().clear();
+    EXPECT_TRUE(lbl.userDblClick());
+    EXPECT_EQ(eventLog(), (Log{"MouseDown 1", "MouseUp 1", "Click", "DblClick", "MouseUp 1"}));
+}
+
 TEST_F(UserInput, ARightClickRunsNoClick) {
     frm->cmdOk.userClick(forms::vbRightButton);
     EXPECT_EQ(eventLog().back(), "cmdOk_MouseUp 2");
