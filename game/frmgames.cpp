@@ -26,7 +26,9 @@ FrmGames::FrmGames()
       GamesPlaysControls(this),
       GamesMenus(this) {
     setCaption("ZarvoStats Game Form");
-    move(0, 0, 15530, 10440);
+    setMdiChild(true);
+    // The design size fills the main window's client area on a 1024 x 768 screen.
+    move(0, 0, 15300, 10020);
     // Containers first, then each panel's controls, in the order of the window's bases.
     for (const auto& table :
          {gamesFrameDesign(), gamesHeaderDesign(), gamesRosterDesign(), gamesStatDesign(), gamesCourtDesign(),

@@ -80,20 +80,22 @@ std::vector<std::string> auditLayout(const View& view, const forms::Form& form,
     std::map<const forms::Control*, std::vector<std::pair<const forms::Control*, QRect>>> byContainer;
     for (forms::Control* c : form.controls()) {
         if (!hasPlace(*c) || !c->isShowing()) continue;
+        const bool looked = !rules.audited || rules.audited(*c);
         QWidget* w = view.widget(*c);
         if (!w) continue;
         QWidget* holder = c->container() ? view.widget(*c->container()) : client;
         if (!holder) continue;
         const QRect r(w->mapTo(holder, QPoint(0, 0)), w->size());
         // A line's widget is the box around its two ends, drawn clipped.
-        if (c->typeName() != "Line" && !holder->rect().contains(r))
+        if (looked && c->typeName() != "Line" && !holder->rect().contains(r))
             problems.push_back(controlLabel(*c) + " reaches outside " +
                                (c->container() ? controlLabel(*c->container()) : std::string("the window")));
-        if (!rules.mayClipCaption || !rules.mayClipCaption(*c)) auditCaption(*c, *w, problems);
+        if (looked && (!rules.mayClipCaption || !rules.mayClipCaption(*c))) auditCaption(*c, *w, problems);
         if (isDecoration(*c)) continue;
         auto& siblings = byContainer[c->container()];
         for (const auto& [other, otherRect] : siblings) {
-            if (!otherRect.intersects(r)) continue;
+            if (!looked || !otherRect.intersects(r)) continue;
+            if (rules.audited && !rules.audited(*other)) continue;
             if (rules.mayOverlap && (rules.mayOverlap(*c, *other) || rules.mayOverlap(*other, *c))) continue;
             problems.push_back(controlLabel(*c) + " covers " + controlLabel(*other));
         }

@@ -18,6 +18,8 @@ namespace qtview::testing {
 struct LayoutAuditRules {
     // Pairs of showing siblings that are meant to lie on one another (a caption over a picture).
     std::function<bool(const forms::Control&, const forms::Control&)> mayOverlap;
+    // Controls to look at (all when empty); an overlap counts when both controls are looked at.
+    std::function<bool(const forms::Control&)> audited;
     // Controls whose caption may be cut (a long status line that the program rewrites).
     std::function<bool(const forms::Control&)> mayClipCaption;
 };
