@@ -1,81 +1,176 @@
 #include "game/games_court_controls.h"
 
-#include <string>
+#include <array>
 
+// The players on court. In the live entry panel pctStats(1) a column of court labels stands on
+// each side of the court picture: the defence selector on top, the five players, the team slot
+// "T" at the bottom. Each card panel (pctStats 6 home, 7 visitor, 1750 x 4320) holds the team
+// name, a card per court slot and a row of command buttons; the cards are laid out again at run
+// time from the panel width.
 namespace {
 
-// Card geometry in twips, inside a court panel 1750 wide.
+using Property = std::pair<std::string_view, std::string_view>;
+constexpr Property hidden = {"Visible", "False"};
+constexpr Property centred = {"Alignment", "2"};
+
+// Court label columns inside pctStats(1), beside the court picture.
+constexpr int HomeColumnLeft = 15;
+constexpr int VisitorColumnLeft = 5220;
+constexpr int ColumnWidth = 615;
+constexpr int FirstLabelTop = 345;
+constexpr int LabelHeight = 705;
+constexpr int LabelPitch = LabelHeight + 15;
+
+// Card geometry inside a card panel.
 constexpr int PanelWidth = 1750;
-constexpr int CardTop = 300;
-constexpr int CardHeight = 800;
+constexpr int CardTop = 330;
+constexpr int CardHeight = 720;
+constexpr int NameHeight = 225;
+constexpr int HeadHeight = 195;
+constexpr int ValueHeight = 285;
+constexpr int ButtonTop = CardTop + 5 * CardHeight + 15;
 
-struct CardRows {
-    forms::DesignTable& rows;
-    std::string_view panel;
-
-    void label(std::string_view name, int index, std::string_view caption, int left, int top, int width,
-               int height, bool visible = true, std::string_view fontSize = {}) {
-        forms::DesignValues row{name, index, left, top, width, height, panel, {{"Caption", caption}}};
-        if (!fontSize.empty()) row.properties.emplace_back("FontSize", fontSize);
-        if (!visible) row.properties.emplace_back("Visible", "False");
-        rows.push_back(std::move(row));
+void courtColumns(forms::DesignTable& rows) {
+    for (const auto& [name, left] :
+         {std::pair{"lblHome", HomeColumnLeft}, std::pair{"lblVisitor", VisitorColumnLeft}}) {
+        for (int k = 1; k <= 5; ++k)
+            rows.push_back(
+                {name,
+                 k,
+                 left,
+                 FirstLabelTop + (k - 1) * LabelPitch,
+                 ColumnWidth,
+                 LabelHeight,
+                 "pctStats(1)",
+                 {{"Caption", "_"}, {"BackColor", "&HC0C0C0&"}, {"FontSize", "20"}, centred, {"Tag", ""}}});
+        rows.push_back(
+            {name,
+             0,
+             left,
+             FirstLabelTop + 5 * LabelPitch,
+             ColumnWidth,
+             345,
+             "pctStats(1)",
+             {{"Caption", "T"}, {"BackColor", "&HC0C0C0&"}, {"FontSize", "14"}, centred, {"Tag", ""}}});
     }
-};
+}
 
-// Card k of a side: side 0 the home panel (pctStats 6), side 1 the visitor panel (pctStats 7). The
-// visitor card mirrors the home card: photo on the left, points on the right.
-void addCard(forms::DesignTable& rows, int side, int k) {
+struct Column {
+    int left, width;
+};
+// Stat columns of a card: points, fouls, plus/minus, time on court.
+constexpr std::array<Column, 4> columns = {{{30, 420}, {465, 300}, {780, 360}, {1155, 300}}};
+
+void label(forms::DesignTable& rows, std::string_view panel, std::string_view name, int index,
+           std::string_view caption, Column at, int top, int height, bool big = false, bool visible = true) {
+    forms::DesignValues row{name, index, at.left, top, at.width, height, panel, {{"Caption", caption}}};
+    if (big) row.properties.emplace_back("FontSize", "12");
+    if (!visible) row.properties.push_back(hidden);
+    rows.push_back(std::move(row));
+}
+
+// Card k of a side: side 0 home (pctStats 6), side 1 visitor (pctStats 7). Elements of the
+// families numbered from 0 take k - 1 (+ 5 for the visitor), those numbered from 1 take k (+ 5).
+void card(forms::DesignTable& rows, int side, int k) {
     const bool home = side == 0;
-    CardRows card{rows, home ? "pctStats(6)" : "pctStats(7)"};
+    const std::string_view panel = home ? "pctStats(6)" : "pctStats(7)";
     const int t = CardTop + (k - 1) * CardHeight;
-    const int zero = k - 1 + 5 * side;  // elements numbered from 0
-    const int one = k + 5 * side;       // elements numbered from 1
-    const int body = home ? 30 : 450;
-    card.label(home ? "lblHome" : "lblVisitor", k, "_", home ? PanelWidth - 330 : 30, t, 300, 240);
-    card.label("lblName", one, "Name", body, t, 1260, 240);
+    const int zero = k - 1 + 5 * side;
+    const int one = k + 5 * side;
+    const int heads = t + NameHeight, values = heads + HeadHeight;
+    label(rows, panel, "lblName", one, "Name", {30, PanelWidth - 60}, t, NameHeight);
+    // The photo stands at the panel's outer edge while photos are shown (hidden at design).
     rows.push_back({home ? "PhotoHome" : "PhotoVisitor",
                     k,
-                    home ? PanelWidth - 420 : 30,
-                    t + 240,
+                    home ? PanelWidth - 390 - 30 : 30,
+                    heads,
                     390,
                     390,
-                    card.panel,
-                    {{"Stretch", "True"}, {"Visible", "False"}}});
-    card.label("lblPicPts", zero, "PTS", body, t + 240, 420, 200);
-    card.label("lblPts", zero, "0", body, t + 440, 420, 300, true, "12");
-    card.label("lblPicHead", one, "PF", body + 420, t + 240, 300, 200);
-    card.label("lblFoul", zero, "0", body + 420, t + 440, 300, 300, true, "12");
-    card.label("lblPicplus", one, "+/-", body + 720, t + 240, 300, 200);
-    card.label("lblCombo", zero, "0", body + 720, t + 440, 300, 300);
-    card.label("lblPicrun", one, "Run", body + 1020, t + 240, 300, 200, home);
-    card.label("lblRun", zero, "1", body + 1020, t + 440, 300, 300, home);
-    card.label("lblDPts", zero, "0", home ? PanelWidth - 330 : 30, t + 640, 300, 150, false);
-    // Rebounds: header k+9 (home) or k+14 (visitor), values k+9/k+19 or k+14/k+24; hidden at design.
+                    panel,
+                    {{"Stretch", "True"}, {"Tag", ""}, hidden}});
+    label(rows, panel, "lblPicPts", zero, "PTS", columns[0], heads, HeadHeight);
+    label(rows, panel, "lblPts", zero, "0", columns[0], values, ValueHeight, true);
+    label(rows, panel, "lblPicHead", one, "PF", columns[1], heads, HeadHeight);
+    label(rows, panel, "lblFoul", zero, "0", columns[1], values, ValueHeight, true);
+    label(rows, panel, "lblPicplus", one, "+/-", columns[2], heads, HeadHeight);
+    label(rows, panel, "lblCombo", zero, "0", columns[2], values, ValueHeight, true);
+    label(rows, panel, "lblPicrun", one, "Run", columns[3], heads, HeadHeight);
+    label(rows, panel, "lblRun", zero, "1", columns[3], values, ValueHeight, true);
+    rows.back().properties.emplace_back("Tag", "0");
+    // Shown by their settings: defensive points, the rebounds (offensive k+9/k+14, defensive
+    // k+19/k+24 with the caption k+9/k+14) and the time-in stamp.
+    label(rows, panel, "lblDPts", zero, "0", {1470, 255}, heads, HeadHeight, false, false);
     const int reb = k + 9 + 5 * side;
-    card.label("lblPicPts", reb, "REB ", body + 420, t + 240, 600, 200, false);
-    card.label("lblPts", reb, "0", body + 420, t + 440, 300, 300, false);
-    card.label("lblPts", reb + 10, "0", body + 720, t + 440, 300, 300, false);
+    label(rows, panel, "lblPicPts", reb, "REB ", {465, 660}, heads, HeadHeight, false, false);
+    label(rows, panel, "lblPts", reb, "0", columns[1], values, ValueHeight, true, false);
+    label(rows, panel, "lblPts", reb + 10, "0", columns[2], values, ValueHeight, true, false);
+    label(rows, panel, "Label8", zero, "", {1470, 255}, values, HeadHeight, false, false);
+    rows.back().properties.emplace_back("Tag", "");
+}
+
+void cardPanels(forms::DesignTable& rows) {
+    rows.push_back({"lblTeamName",
+                    0,
+                    30,
+                    30,
+                    PanelWidth - 60,
+                    255,
+                    "pctStats(6)",
+                    {{"Caption", "Home Team"}, centred, {"Tag", ""}}});
+    rows.push_back({"lblTeamName",
+                    1,
+                    30,
+                    30,
+                    PanelWidth - 60,
+                    255,
+                    "pctStats(7)",
+                    {{"Caption", "+ Add Team"}, centred, {"Tag", ""}}});
+    // Point guard marks and the video marks over the team name; shown only by their settings.
+    rows.push_back({"imgPointGuard", 0, PanelWidth - 240 - 100, 30, 240, 240, "pctStats(6)", {hidden}});
+    rows.push_back({"lblPGNo",
+                    0,
+                    PanelWidth - 240 - 75,
+                    30,
+                    195,
+                    240,
+                    "pctStats(6)",
+                    {{"Caption", "#"}, {"Tag", ""}, hidden}});
+    rows.push_back(
+        {"imgPlayVideo", -1, PanelWidth - 240 - 155, 30, 240, 240, "pctStats(6)", {{"Tag", ""}, hidden}});
+    rows.push_back({"imgStream", -1, 60, 30, 240, 240, "pctStats(6)", {{"Tag", ""}, hidden}});
+    rows.push_back({"imgPointGuard", 1, 100, 30, 240, 240, "pctStats(7)", {hidden}});
+    rows.push_back({"lblPGNo", 1, 125, 30, 195, 240, "pctStats(7)", {{"Caption", "#"}, {"Tag", ""}, hidden}});
+    // Slot markers: a frame round the chosen card and two lines to its court label.
+    rows.push_back({"shpHome", -1, 20, CardTop - 10, PanelWidth - 40, CardHeight, "pctStats(6)", {hidden}});
+    rows.push_back(
+        {"shpVisitor", -1, 20, CardTop - 10, PanelWidth - 40, CardHeight, "pctStats(7)", {hidden}});
+    for (int i = 0; i < 2; ++i)
+        rows.push_back({"Line2Home",
+                        i,
+                        forms::Keep,
+                        forms::Keep,
+                        forms::Keep,
+                        forms::Keep,
+                        "pctStats(6)",
+                        {{"X1", "1720"},
+                         {"X2", "1750"},
+                         {"Y1", i ? "1050" : "330"},
+                         {"Y2", i ? "1050" : "330"},
+                         hidden}});
+    for (int side = 0; side < 2; ++side)
+        for (int k = 1; k <= 5; ++k)
+            card(rows, side, k);
+    // The visitor logo until the header table places it.
+    rows.push_back({"PhotoVisitor", 0, 30, 30, 240, 240, "pctStats(7)", {hidden}});
+    // Command buttons under the cards.
+    rows.push_back({"cmdReplay", -1, 660, ButtonTop, 1050, 345, "pctStats(6)", {{"Caption", "Post Online"}}});
 }
 
 }  // namespace
 
 forms::DesignTable gamesCourtDesign() {
-    forms::DesignTable rows = {
-        {"lblTeamName", 1, 30, 30, 1200, 240, "pctStats(7)"},
-        {"lblVisitor", 0, PanelWidth - 360, 30, 330, 240, "pctStats(7)", {{"Caption", "T"}, {"Tag", "TEAM"}}},
-        {"PhotoVisitor", 0, 30, 30, 240, 240, "pctStats(7)"},
-    };
-    for (int side = 0; side < 2; ++side)
-        for (int k = 1; k <= 5; ++k)
-            addCard(rows, side, k);
-    for (int i = 5; i <= 9; ++i)
-        rows.push_back({"Label8",
-                        i,
-                        30,
-                        CardTop + (i - 5) * CardHeight,
-                        240,
-                        240,
-                        "pctStats(7)",
-                        {{"Visible", "False"}}});
+    forms::DesignTable rows;
+    courtColumns(rows);
+    cardPanels(rows);
     return rows;
 }
