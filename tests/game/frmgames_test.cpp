@@ -20,7 +20,7 @@ TEST_F(FrmGamesTest, GridsAndRecordAtLoad) {
     EXPECT_EQ(frmGames->StatGrid[1].textMatrix(0, 20), "eFG");
     EXPECT_EQ(liveEntry().LastEventPlayer.upper(), LastEventPlayerFields);
     EXPECT_EQ(liveEntry().LastEventPlayer[2], "");
-    EXPECT_EQ(frmGames->lblUserDef[1].caption(), "");
+    EXPECT_EQ(frmGames->lblUserDef[1].caption(), "Layup");
 }
 
 TEST_F(FrmGamesTest, LoadingInMultiPointFreeThrowModeRelabelsAndMarksColumn42) {
@@ -30,7 +30,7 @@ TEST_F(FrmGamesTest, LoadingInMultiPointFreeThrowModeRelabelsAndMarksColumn42) {
     EXPECT_EQ(frmGames->lblUserDef[4].caption(), "FT4");
     EXPECT_EQ(frmGames->lblUserDef[6].caption(), "FT3");
     EXPECT_EQ(frmGames->lblUserDef[7].caption(), "FT3A");
-    EXPECT_EQ(frmGames->lblUserDef[2].caption(), "");
+    EXPECT_EQ(frmGames->lblUserDef[2].caption(), "Tech");
     EXPECT_EQ(stats().StatDefs(USER1, StatAbbreviation), "FT4");
 }
 
