@@ -24,8 +24,8 @@ const Property bold = {"FontBold", "True"};
 // the visitor's mirroring the home one; the period under the clock. Lefts follow the standard
 // scoreboard arrangement; each row keeps controls that share a column apart.
 constexpr int W = 4185;
-constexpr int NameTop = 20, ClockTop = 225, ClockHeight = 390;
-constexpr int Row3 = 625, Row4 = 780, Row5 = 935, SmallHeight = 150;
+constexpr int NameTop = 15, NameHeight = 180, ClockTop = 200, ClockHeight = 390;
+constexpr int Row3 = 595, Row4 = 750, Row5 = 905, SmallHeight = 150;
 constexpr int TimeWidth = 1275, TimeLeft = W / 2 - TimeWidth / 2;
 constexpr int SpinWidth = 225;
 constexpr int ScoreWidth = 555, HomeScore = 40, VisitorScore = W - ScoreWidth - 40;
@@ -51,13 +51,13 @@ forms::DesignTable scoreboard() {
          forms::Keep,
          "Picture1",
          {{"BackColor", "&H00000000&"}}},
-        {"lblTeam", 0, 40, NameTop, 1190, 195, p, {{"Caption", "Home Team"}, {"Tag", ""}, clear, white}},
+        {"lblTeam", 0, 40, NameTop, 1190, 180, p, {{"Caption", "Home Team"}, {"Tag", ""}, clear, white}},
         {"Label22",
          5,
          TimeLeft + TimeWidth / 2 - 225,
          NameTop,
          450,
-         195,
+         NameHeight,
          p,
          {{"Caption", "Poss"}, {"Tag", ""}, clear, white, centred}},
         {"lblTeam",
@@ -65,7 +65,7 @@ forms::DesignTable scoreboard() {
          visitorSpin - 20,
          NameTop,
          W - visitorSpin - 40,
-         195,
+         NameHeight,
          p,
          {{"Caption", "Visitor"}, {"Tag", ""}, clear, white, {"Alignment", "1"}}},
         {"lblScoreboard",
@@ -297,36 +297,36 @@ forms::DesignTable scoreboard() {
     };
 }
 
-// panelBackDrop (6290 x 1140) shows at both ends of the clock panel that lies over its middle
-// (1052 to 5237): the home side name, picture and camera button at the left, the visitor's with
+// panelBackDrop (6240 x 1140) shows at both ends of the clock panel that lies over its middle
+// (1027 to 5212): the home side name, picture and camera button at the left, the visitor's with
 // the big clock button at the right.
 forms::DesignTable backdrop() {
     const std::string_view p = "panelBackDrop";
     return {
         {"lblWhoisHome", 0, 60, 45, 540, 225, p, {{"Caption", "HOME"}, centred}},
         {"PhotoHome", 0, 60, 300, 540, 510, p},
-        {"cmdClock", 3, 60, 855, 975, 255, p, {{"Caption", "Camera"}, grey, graphical}},
+        {"cmdClock", 3, 60, 855, 930, 255, p, {{"Caption", "Camera"}, grey, graphical}},
         {"lblWhoisHome", 1, 5267, 45, 720, 225, p, {{"Caption", "VISITOR"}, centred}},
         {"PhotoVisitor", 0, 5267, 300, 540, 510, p},
-        {"cmdClockLarge", -1, 5267, 855, 975, 255, p, {{"Caption", "Clock"}, grey, graphical}},
+        {"cmdClockLarge", -1, 5267, 855, 930, 255, p, {{"Caption", "Clock"}, grey, graphical}},
     };
 }
 
 forms::DesignTable looseControls() {
     return {
         // Beside the game list's exit button at the bottom of the left column.
-        {"cmdLiveExit", -1, 730, 8835, 1100, 375, "Picture1", {{"Caption", "LiveScore"}}},
+        {"cmdLiveExit", -1, 730, 8445, 1100, 375, "Picture1", {{"Caption", "LiveScore"}}},
         // The live output marker: a small circle in the status row, shown while live output runs.
         {"shpXML",
          -1,
-         14520,
-         9377,
+         14300,
+         8970,
          195,
          195,
          "Picture1",
          {{"Shape", "3"}, {"FillStyle", "0"}, {"BorderColor", "&H0000C000&"}, hidden}},
-        // Shown where the shot entry panel's period goes until that panel is in place.
-        {"lblQtr", -1, 7980, 60, 900, 225, "Panel3D1", {{"Caption", "-"}, centred}},
+        // The shot entry panel's period, at the right end of its detail bar.
+        {"lblQtr", -1, 5820 - 480 - 100, 45, 480, 225, "lblQuarter", {{"Caption", "-"}, centred}},
         {"Timer1",
          -1,
          forms::Keep,

@@ -10,9 +10,15 @@ using Property = std::pair<std::string_view, std::string_view>;
 // the third; columns date/type, side marker, team name, final score, then the seven periods.
 constexpr int HeadingTop = 60, HeadingHeight = 225;
 constexpr int UpperTop = 330, LowerTop = 705, RowHeight = 315;
-constexpr int FinalLeft = 4260, FinalWidth = 480;
-constexpr int PeriodLeft = 4800, PeriodPitch = 450, PeriodWidth = 420;
+constexpr int NameLeft = 2580, NameWidth = 1500;
+constexpr int FinalLeft = 4140, FinalWidth = 480;
+constexpr int PeriodLeft = 4680, PeriodPitch = 450, PeriodWidth = 420;
 constexpr int Periods = 7;
+// Right of the periods: the site, the import buttons and the web picture.
+constexpr int SideLeft = 7860, SideWidth = 840, ButtonWidth = 390;
+
+// Sizes of the window's client picture and of the factors strip.
+constexpr int WindowWidth = 15300, Picture1Height = 9330, StripWidth = 6240;
 
 // Game factors strip in SSPanel3: six columns of two boxes under one heading.
 constexpr int FactorLeft = 300, FactorPitch = 645, FactorWidth = 600, FactorHeight = 300;
@@ -81,7 +87,7 @@ forms::DesignTable lineScore() {
     forms::DesignTable t = {
         {"lblDate", -1, 90, HeadingTop, 1020, HeadingHeight, "Panel3D1", {{"Caption", "Date"}}},
         {"Label21", -1, 1200, HeadingTop, 885, HeadingHeight, "Panel3D1", {{"Caption", "Time"}}},
-        {"lblGameNumber", -1, 2580, HeadingTop, 1620, HeadingHeight, "Panel3D1"},
+        {"lblGameNumber", -1, NameLeft, HeadingTop, NameWidth, HeadingHeight, "Panel3D1"},
         {"Label2",
          20,
          FinalLeft,
@@ -95,9 +101,9 @@ forms::DesignTable lineScore() {
         {"lblWhoisHome", 3, 2340, UpperTop + 45, 210, HeadingHeight, "Panel3D1", {{"Caption", "V"}, centred}},
         {"txtTeam",
          -1,
-         2580,
+         NameLeft,
          UpperTop,
-         1620,
+         NameWidth,
          RowHeight,
          "Panel3D1",
          {{"Style", "0"}, {"Sorted", "True"}, {"Text", "Opponent"}}},
@@ -106,8 +112,8 @@ forms::DesignTable lineScore() {
         {"Label3", -1, 2100, LowerTop + 45, 180, HeadingHeight, "Panel3D1", {{"Caption", ">"}, centred}},
         {"lblWhoisHome", 2, 2340, LowerTop + 45, 210, HeadingHeight, "Panel3D1", {{"Caption", "H"}, centred}},
         // Label27 takes the own team's row only for a totals record; it is not shown otherwise.
-        {"Label27", -1, 2580, LowerTop + 45, 1620, HeadingHeight, "Panel3D1", {hidden}},
-        {"lblUsScore", 0, 2580, LowerTop + 45, 1620, HeadingHeight, "Panel3D1", {{"Caption", "Us"}}},
+        {"Label27", -1, NameLeft, LowerTop + 45, NameWidth, HeadingHeight, "Panel3D1", {hidden}},
+        {"lblUsScore", 0, NameLeft, LowerTop + 45, NameWidth, HeadingHeight, "Panel3D1", {{"Caption", "Us"}}},
         {"lblRunsScored",
          -1,
          FinalLeft,
@@ -116,10 +122,31 @@ forms::DesignTable lineScore() {
          HeadingHeight,
          "Panel3D1",
          {{"Caption", "0"}, centred}},
-        {"imgWeb", -1, 7980, HeadingTop, 420, HeadingHeight, "Panel3D1", {hidden}},
-        {"cmbSite", -1, 7980, UpperTop, 900, RowHeight, "Panel3D1", {{"Style", "0"}, {"Sorted", "False"}}},
-        {"cmdImportGame", -1, 7980, LowerTop, 420, RowHeight, "Panel3D1", {{"Caption", ""}, {"Style", "1"}}},
-        {"cmdImportPalm", -1, 8460, LowerTop, 420, RowHeight, "Panel3D1", {{"Caption", ""}, {"Style", "1"}}},
+        {"imgWeb", -1, SideLeft, HeadingTop, ButtonWidth, HeadingHeight, "Panel3D1", {hidden}},
+        {"cmbSite",
+         -1,
+         SideLeft,
+         UpperTop,
+         SideWidth,
+         RowHeight,
+         "Panel3D1",
+         {{"Style", "0"}, {"Sorted", "False"}}},
+        {"cmdImportGame",
+         -1,
+         SideLeft,
+         LowerTop,
+         ButtonWidth,
+         RowHeight,
+         "Panel3D1",
+         {{"Caption", ""}, {"Style", "1"}}},
+        {"cmdImportPalm",
+         -1,
+         SideLeft + SideWidth - ButtonWidth,
+         LowerTop,
+         ButtonWidth,
+         RowHeight,
+         "Panel3D1",
+         {{"Caption", ""}, {"Style", "1"}}},
         // The spinner is moved beside the box under the pointer; it starts hidden beside the final.
         {"vscrollRunsGiven",
          0,
@@ -204,10 +231,10 @@ forms::DesignTable factorsStrip() {
          HeadingHeight,
          "SSPanel3",
          {{"Caption", "H"}, centred}},
-        {"lblFactors", 0, 6290 - 480 - 100, 30, 480, HeadingHeight, "SSPanel3", {{"Caption", "Close"}}},
+        {"lblFactors", 0, StripWidth - 480 - 100, 30, 480, HeadingHeight, "SSPanel3", {{"Caption", "Close"}}},
         {"lblFactors",
          1,
-         6290 - 480 - 100 - 300 - 645,
+         StripWidth - 480 - 100 - 300 - 645,
          30,
          645,
          HeadingHeight,
@@ -217,7 +244,7 @@ forms::DesignTable factorsStrip() {
          -1,
          gridLeft,
          HeadingHeight + 35,
-         6290 - gridLeft - 50,
+         StripWidth - gridLeft - 50,
          1140 - HeadingHeight - 35 - 15,
          "SSPanel3",
          {{"ForeColor", "&H00333639&"}}},
@@ -252,14 +279,14 @@ void addCard(forms::DesignTable& t, std::string_view card, std::string_view stat
 
 forms::DesignTable statusRow() {
     // The widen/narrow pictures sit 170 above Picture1's bottom, right of the status line.
-    constexpr int pictureWidth = 240, pictureHeight = 210;
-    constexpr int top = 9750 - pictureHeight - 170;
-    constexpr int widerLeft = 15530 - pictureWidth - 270;
+    constexpr int pictureWidth = 240, pictureHeight = 190;
+    constexpr int top = Picture1Height - pictureHeight - 170;
+    constexpr int widerLeft = WindowWidth - pictureWidth - 270;
     constexpr int narrowerLeft = widerLeft - pictureWidth;
     return {
         {"imgWider", 0, widerLeft, top, pictureWidth, pictureHeight, "Picture1"},
         {"imgWider", 1, narrowerLeft, top, pictureWidth, pictureHeight, "Picture1"},
-        {"lblStatusLine", -1, 0, top, narrowerLeft - 50, 225, "Picture1", {{"Caption", ""}}},
+        {"lblStatusLine", -1, 0, top, narrowerLeft - 50, pictureHeight, "Picture1", {{"Caption", ""}}},
     };
 }
 
