@@ -42,7 +42,8 @@ bool declaredIn(const FrmGames& g, const forms::Control& c) {
 // The panel groups whose layout is finished and audited; a group joins when its region is laid out.
 bool audited(const forms::Control& c) {
     const FrmGames& g = frmGames.get();
-    return declaredIn<GamesFrameControls>(g, c);
+    return declaredIn<GamesFrameControls>(g, c) || declaredIn<GamesHeaderControls>(g, c) ||
+           declaredIn<GamesClockControls>(g, c);
 }
 
 // A view shown in place of another, as the view tabs will show it.
@@ -114,7 +115,7 @@ TEST_P(FrmGamesGuiTest, ViewInPlace) {
 INSTANTIATE_TEST_SUITE_P(Views, FrmGamesGuiTest,
                          ::testing::Values(ViewCase{"stats", 0, 1}, ViewCase{"info", 2, 1},
                                            ViewCase{"boxscore", 3, 1}, ViewCase{"scout", 8, 4}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tc) { return std::string(tc.param.name); });
 
 }  // namespace
 }  // namespace qtview::testing
