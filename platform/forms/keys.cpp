@@ -36,11 +36,17 @@ KeyStroke keyStrokeFor(char32_t ch) {
 
 int keyAsciiFor(int keyCode, int shift) {
     if (shift & vbCtrlMask) return keyCode >= vbKeyA && keyCode <= vbKeyZ ? keyCode - vbKeyA + 1 : 0;
+    if (keyCode >= vbKeyNumpad0 && keyCode <= vbKeyNumpad9) return '0' + (keyCode - vbKeyNumpad0);
     switch (keyCode) {
         case vbKeyBack:
         case vbKeyReturn:
         case vbKeyEscape:
         case vbKeySpace: return keyCode;
+        case vbKeyMultiply: return '*';
+        case vbKeyAdd: return '+';
+        case vbKeySubtract: return '-';
+        case vbKeyDecimal: return '.';
+        case vbKeyDivide: return '/';
     }
     return 0;
 }

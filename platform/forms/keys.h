@@ -151,8 +151,8 @@ struct KeyStroke {
     int shift = 0;
 };
 KeyStroke keyStrokeFor(char32_t ch);
-// The KeyAscii a key without a character of its own produces (Backspace 8, Enter 13, Escape 27,
-// Space 32, Ctrl+letter 1-26); 0 for none.
+// The KeyAscii a key that userKey() presses produces (Backspace 8, Enter 13, Escape 27, Space 32,
+// Ctrl+letter 1-26, the keypad's digits and operators with Num Lock on); 0 for none.
 int keyAsciiFor(int keyCode, int shift);
 
 }  // namespace forms

@@ -407,9 +407,13 @@ std::unique_ptr<ControlView> makeControlView(FormView& owner, forms::Control& co
 
 void sendKey(forms::Control* control, forms::Form* form, QKeyEvent* event) {
     QString text = event->text();
+    int code = keyCode(event->key(), event->modifiers());
+    int shift = shiftMask(event->modifiers());
     bool printable = !text.isEmpty() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     for (QChar ch : text)
         if (ch.unicode() < 0x20 || ch.unicode() == 0x7F) printable = false;
+    // The keypad's characters keep the keypad's key codes (96-111), so they are pressed as keys.
+    if ((event->modifiers() & Qt::KeypadModifier) && forms::keyAsciiFor(code, shift) != 0) printable = false;
     if (printable) {
         if (control)
             control->userType(fromQ(text));
@@ -417,9 +421,7 @@ void sendKey(forms::Control* control, forms::Form* form, QKeyEvent* event) {
             form->userType(fromQ(text));
         return;
     }
-    int code = keyCode(event->key(), event->modifiers());
     if (code == 0) return;
-    int shift = shiftMask(event->modifiers());
     if (control)
         control->userKey(code, shift);
     else if (form)

@@ -660,19 +660,32 @@ std::optional<KeyName> keyByName(std::string_view name) {
         }
     }
     static constexpr std::pair<std::string_view, int> named[] = {
-        {"Enter", forms::vbKeyReturn},      {"Return", forms::vbKeyReturn}, {"Escape", forms::vbKeyEscape},
-        {"Esc", forms::vbKeyEscape},        {"Tab", forms::vbKeyTab},       {"Backspace", forms::vbKeyBack},
-        {"Back", forms::vbKeyBack},         {"Delete", forms::vbKeyDelete}, {"Del", forms::vbKeyDelete},
-        {"Insert", forms::vbKeyInsert},     {"Ins", forms::vbKeyInsert},    {"Home", forms::vbKeyHome},
-        {"End", forms::vbKeyEnd},           {"PageUp", forms::vbKeyPageUp}, {"PgUp", forms::vbKeyPageUp},
-        {"PageDown", forms::vbKeyPageDown}, {"PgDn", forms::vbKeyPageDown}, {"Up", forms::vbKeyUp},
-        {"Down", forms::vbKeyDown},         {"Left", forms::vbKeyLeft},     {"Right", forms::vbKeyRight},
-        {"Space", forms::vbKeySpace}};
+        {"Enter", forms::vbKeyReturn},      {"Return", forms::vbKeyReturn},
+        {"Escape", forms::vbKeyEscape},     {"Esc", forms::vbKeyEscape},
+        {"Tab", forms::vbKeyTab},           {"Backspace", forms::vbKeyBack},
+        {"Back", forms::vbKeyBack},         {"Delete", forms::vbKeyDelete},
+        {"Del", forms::vbKeyDelete},        {"Insert", forms::vbKeyInsert},
+        {"Ins", forms::vbKeyInsert},        {"Home", forms::vbKeyHome},
+        {"End", forms::vbKeyEnd},           {"PageUp", forms::vbKeyPageUp},
+        {"PgUp", forms::vbKeyPageUp},       {"PageDown", forms::vbKeyPageDown},
+        {"PgDn", forms::vbKeyPageDown},     {"Up", forms::vbKeyUp},
+        {"Down", forms::vbKeyDown},         {"Left", forms::vbKeyLeft},
+        {"Right", forms::vbKeyRight},       {"Space", forms::vbKeySpace},
+        {"Clear", forms::vbKeyClear},       {"NumLock", forms::vbKeyNumlock},
+        {"Multiply", forms::vbKeyMultiply}, {"Add", forms::vbKeyAdd},
+        {"Subtract", forms::vbKeySubtract}, {"Decimal", forms::vbKeyDecimal},
+        {"Divide", forms::vbKeyDivide}};
     for (const auto& [n, code] : named) {
         if (same(n, name)) {
             key.keyCode = code;
             return key;
         }
+    }
+    // The keypad's digits as Num Lock on gives them: Numpad0 to Numpad9.
+    if (name.size() == 7 && startsWithNoCase(name, "Numpad") &&
+        std::isdigit(static_cast<unsigned char>(name[6]))) {
+        key.keyCode = forms::vbKeyNumpad0 + (name[6] - '0');
+        return key;
     }
     if (name.size() >= 2 && (name[0] == 'F' || name[0] == 'f')) {
         const auto n = toInteger(name.substr(1));

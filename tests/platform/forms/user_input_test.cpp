@@ -87,6 +87,23 @@ TEST_F(UserInput, AKeyPressHandlerMayDropOrChangeTheKey) {
     EXPECT_EQ(frm->txtName.selStart(), 3) << "positions count characters, not bytes";
 }
 
+// The entry line is fed from the numeric keypad: its keys keep their own codes and still type.
+TEST_F(UserInput, KeypadKeysTypeTheirCharacterUnderTheirOwnCode) {
+    frm->txtName.setText("");
+    eventLog().clear();
+    frm->onKeyPress = [](int& key) {
+        if (key == '*') key = 0;
+    };
+    EXPECT_TRUE(frm->txtName.userKey(101));  // keypad 5
+    EXPECT_TRUE(frm->txtName.userKey(106));  // keypad *, swallowed
+    EXPECT_TRUE(frm->txtName.userKey(107));  // keypad +
+    EXPECT_EQ(frm->txtName.text(), "5+");
+    EXPECT_EQ(eventLog(), (Log{"txtName_KeyDown 101 0", "txtName_KeyPress 53", "txtName_Change 5",
+                               "txtName_KeyUp 101", "txtName_KeyDown 106 0", "txtName_KeyPress 42",
+                               "txtName_KeyUp 106", "txtName_KeyDown 107 0", "txtName_KeyPress 43",
+                               "txtName_Change 5+", "txtName_KeyUp 107"}));
+}
+
 TEST_F(UserInput, KeyPreviewGivesTheWindowEachKeyFirst) {
     frm->setKeyPreview(true);
     frm->txtName.setText("");

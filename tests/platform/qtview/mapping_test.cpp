@@ -137,27 +137,57 @@ TEST(Mapping, FileFiltersBecomeQtNameFilters) {
         EXPECT_EQ(nameFilters(r.filter), r.expected) << r.filter;
 }
 
+// Handlers compare KeyCode with the Windows virtual-key numbers, written out here by hand.
 TEST(Mapping, KeysBecomeTheOriginalsCodes) {
     struct Row {
         int key;
         Qt::KeyboardModifiers mods;
         int code;
     };
+    const Qt::KeyboardModifiers pad = Qt::KeypadModifier;
     std::vector<Row> rows = {
-        {Qt::Key_A, Qt::NoModifier, forms::vbKeyA},
-        {Qt::Key_Return, Qt::NoModifier, forms::vbKeyReturn},
-        {Qt::Key_Enter, Qt::KeypadModifier, forms::vbKeyReturn},
-        {Qt::Key_5, Qt::KeypadModifier, forms::vbKeyNumpad5},
-        {Qt::Key_5, Qt::NoModifier, forms::vbKey5},
-        {Qt::Key_F2, Qt::NoModifier, forms::vbKeyF2},
-        {Qt::Key_Backtab, Qt::ShiftModifier, forms::vbKeyTab},
-        {Qt::Key_Delete, Qt::NoModifier, forms::vbKeyDelete},
+        {Qt::Key_A, Qt::NoModifier, 65},
+        {Qt::Key_Z, Qt::ShiftModifier, 90},
+        {Qt::Key_5, Qt::NoModifier, 53},
+        {Qt::Key_F1, Qt::NoModifier, 112},
+        {Qt::Key_F2, Qt::NoModifier, 113},
+        {Qt::Key_F12, Qt::NoModifier, 123},
+        {Qt::Key_Left, Qt::NoModifier, 37},
+        {Qt::Key_Up, Qt::NoModifier, 38},
+        {Qt::Key_Right, Qt::NoModifier, 39},
+        {Qt::Key_Down, Qt::NoModifier, 40},
+        {Qt::Key_Return, Qt::NoModifier, 13},
+        {Qt::Key_Backtab, Qt::ShiftModifier, 9},
+        {Qt::Key_Delete, Qt::NoModifier, 46},
         {Qt::Key_Colon, Qt::ShiftModifier, 186},
         {Qt::Key_VolumeUp, Qt::NoModifier, 0},
+        // The keypad with Num Lock on: its digits and operators have codes of their own.
+        {Qt::Key_0, pad, 96},
+        {Qt::Key_5, pad, 101},
+        {Qt::Key_9, pad, 105},
+        {Qt::Key_Asterisk, pad, 106},
+        {Qt::Key_Plus, pad, 107},
+        {Qt::Key_Minus, pad, 109},
+        {Qt::Key_Period, pad, 110},
+        {Qt::Key_Slash, pad, 111},
+        {Qt::Key_Enter, pad, 13},
+        // With Num Lock off the same keys navigate, and the middle key is Clear.
+        {Qt::Key_Home, pad, 36},
+        {Qt::Key_End, pad, 35},
+        {Qt::Key_PageUp, pad, 33},
+        {Qt::Key_PageDown, pad, 34},
+        {Qt::Key_Left, pad, 37},
+        {Qt::Key_Up, pad, 38},
+        {Qt::Key_Right, pad, 39},
+        {Qt::Key_Down, pad, 40},
+        {Qt::Key_Insert, pad, 45},
+        {Qt::Key_Delete, pad, 46},
+        {Qt::Key_Clear, pad, 12},
     };
     for (const Row& r : rows)
-        EXPECT_EQ(keyCode(r.key, r.mods), r.code) << r.key;
+        EXPECT_EQ(keyCode(r.key, r.mods), r.code) << std::hex << r.key;
     EXPECT_EQ(shiftMask(Qt::ShiftModifier | Qt::ControlModifier), forms::vbShiftMask | forms::vbCtrlMask);
+    EXPECT_EQ(shiftMask(Qt::KeypadModifier), 0);
 }
 
 TEST(Mapping, TextPositionsCountLineBreaksAsTheModelDoes) {

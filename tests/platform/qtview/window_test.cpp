@@ -161,6 +161,18 @@ TEST_F(WindowTest, TypingGoesKeyByKeyThroughTheModel) {
     EXPECT_EQ(window->focusWidget(), widgetOf(frm->txtNotes));
 }
 
+TEST_F(WindowTest, KeypadKeysArriveWithTheKeypadsCodes) {
+    auto* line = widgetOf<QLineEdit>(frm->txtName);
+    QTest::mouseClick(line, Qt::LeftButton);
+    frm->log.clear();
+    QTest::keyClick(line, Qt::Key_4, Qt::KeypadModifier);
+    // Num Lock off: the keypad's 9 is Page Up and types nothing.
+    QTest::keyClick(line, Qt::Key_PageUp, Qt::KeypadModifier);
+    EXPECT_EQ(frm->log, (Log{"txtName.KeyDown 100 0", "txtName.KeyPress 52", "txtName.Change 4",
+                             "txtName.KeyUp 100", "txtName.KeyDown 33 0", "txtName.KeyUp 33"}));
+    EXPECT_EQ(line->text(), QStringLiteral("4"));
+}
+
 TEST_F(WindowTest, EnterAndEscapeReachTheDefaultAndCancelButtons) {
     auto* line = widgetOf<QLineEdit>(frm->txtName);
     QTest::mouseClick(line, Qt::LeftButton);

@@ -330,6 +330,15 @@ TEST(ScenarioParser, KeyNames) {
         {"a", forms::vbKeyA, 0},
         {"7", forms::vbKey7, 0},
         {"PgDn", forms::vbKeyPageDown, 0},
+        {"Numpad4", 100, 0},
+        {"numpad9", 105, 0},
+        {"Multiply", 106, 0},
+        {"Add", 107, 0},
+        {"Subtract", 109, 0},
+        {"Decimal", 110, 0},
+        {"Divide", 111, 0},
+        {"Clear", 12, 0},
+        {"NumLock", 144, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -338,7 +347,7 @@ TEST(ScenarioParser, KeyNames) {
         EXPECT_EQ(key->keyCode, row.keyCode);
         EXPECT_EQ(key->shift, row.shift);
     }
-    for (const char* bad : {"F0", "F17", "Ctrl+", "Hyper+A", "ab"})
+    for (const char* bad : {"F0", "F17", "Ctrl+", "Hyper+A", "ab", "Numpad", "Numpad10"})
         EXPECT_FALSE(keyByName(bad)) << bad;
 }
 
