@@ -81,11 +81,20 @@ void ComboBox::replace(int from, int count, const std::string& insert) {
 }
 
 bool ComboBox::userDropDown() {
-    if (style_ == 1 || locked_ || !acceptsUser()) return false;
+    if (!canOpen() || !acceptsUser()) return false;
     detail::EntryScope scope(true);
     userFocus();
-    fire(DropDown);
+    openList();
     return true;
+}
+
+void ComboBox::openList() {
+    fire(DropDown);
+    command("DropDown");
+}
+
+void ComboBox::clickAction() {
+    if (canOpen()) openList();
 }
 
 void ComboBox::charAction(int keyAscii) {
@@ -113,7 +122,7 @@ void ComboBox::charAction(int keyAscii) {
 
 void ComboBox::keyAction(int keyCode, int shift) {
     if (keyCode == vbKeyF4 || (keyCode == vbKeyDown && (shift & vbAltMask))) {
-        if (style_ != 1 && !locked_) fire(DropDown);
+        if (canOpen()) openList();
         return;
     }
     bool listKey =

@@ -39,7 +39,8 @@ public:
     bool locked() const { return locked_; }
     void setLocked(bool on);  // the user can neither type nor choose
 
-    // The user opens the list (styles 0 and 2): DropDown.
+    // The user opens the list (styles 0 and 2, not locked): DropDown, and then the view shows the
+    // list. A click on the combo box (its arrow), F4 and Alt+Down open it the same way.
     bool userDropDown();
 
     Event<> Change;
@@ -54,8 +55,12 @@ protected:
     bool userMayChoose() const override { return !locked_; }
     void charAction(int keyAscii) override;
     void keyAction(int keyCode, int shift) override;
+    void clickAction() override;
 
 private:
+    bool canOpen() const { return style_ != 1 && !locked_; }
+    // DropDown runs before the list shows, so its handler can fill the list.
+    void openList();
     bool editable() const { return style_ != 2; }
     // An edit of the text (typing or SelText): the caret goes after the insertion.
     void replace(int from, int count, const std::string& insert);

@@ -290,13 +290,22 @@ protected:
         return true;
     }
     void applyAll() override { apply("List"); }
-    // The press opens the list (DropDown first), except on an editable combo's text.
+    // The press opens the list, except on an editable combo's text. A combo box's list opens
+    // when the model says so, after DropDown.
     void pressed(QMouseEvent* event, QPoint at) override {
         if (event->button() != Qt::LeftButton || widget->view()->isVisible()) return;
         if (widget->lineEdit() && widget->lineEdit()->geometry().contains(at)) return;
-        std::weak_ptr<int> life = lifeToken();
-        if (combo() && !combo()->userDropDown()) return;
-        if (!life.expired()) widget->showPopup();
+        if (combo())
+            combo()->userDropDown();
+        else
+            widget->showPopup();
+    }
+    void command(std::string_view what) override {
+        if (what != "DropDown") {
+            ControlView::command(what);
+        } else if (!widget->view()->isVisible()) {
+            widget->showPopup();
+        }
     }
     bool qtSeesMouse(QWidget* watched) const override { return watched == widget->lineEdit(); }
     bool releaseClicks() const override { return false; }

@@ -132,6 +132,29 @@ TEST_F(ComboBoxTest, ASortedComboKeepsCommandEntriesBeforeTheNames) {
                                                "bears", "Wildcats"}));
 }
 
+// A click on the combo box is a click on its arrow: the list opens, DropDown first.
+TEST_F(ComboBoxTest, AClickOpensTheListOfADropDownCombo) {
+    struct Row {
+        int style;
+        bool locked;
+        Log expected;
+    };
+    const Row rows[] = {{0, false, {"GotFocus", "DropDown"}},
+                        {2, false, {"GotFocus", "DropDown"}},
+                        {1, false, {"GotFocus"}},
+                        {2, true, {"GotFocus"}}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.style);
+        cmb().setStyle(r.style);
+        cmb().setLocked(r.locked);
+        frm->show();
+        frm->txtOther.setFocus();
+        eventLog().clear();
+        EXPECT_TRUE(cmb().userClick());
+        EXPECT_EQ(eventLog(), r.expected);
+    }
+}
+
 TEST_F(ComboBoxTest, ArrowKeysMoveThroughTheList) {
     setUpCombo(0);
     cmb().userKey(forms::vbKeyDown);

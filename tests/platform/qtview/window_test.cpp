@@ -173,6 +173,25 @@ TEST_F(WindowTest, KeypadKeysArriveWithTheKeypadsCodes) {
     EXPECT_EQ(line->text(), QStringLiteral("4"));
 }
 
+TEST_F(WindowTest, AComboBoxsListOpensAfterDropDown) {
+    auto* combo = widgetOf<QComboBox>(frm->cboKind);
+    frm->cboKind.DropDown = [&] {
+        frm->log.push_back(std::string("cboKind.DropDown, list ") +
+                           (combo->view()->isVisible() ? "open" : "shut"));
+    };
+    QTest::mousePress(combo, Qt::LeftButton, {}, QPoint(combo->width() - 5, combo->height() / 2));
+    EXPECT_EQ(frm->log, (Log{"cboKind.DropDown, list shut"}));
+    EXPECT_TRUE(combo->view()->isVisible());
+    combo->hidePopup();
+    QTest::mouseRelease(combo, Qt::LeftButton, {}, QPoint(combo->width() - 5, combo->height() / 2));
+    // F4 opens it from the keyboard the same way.
+    frm->log.clear();
+    QTest::keyClick(combo, Qt::Key_F4);
+    EXPECT_EQ(frm->log, (Log{"cboKind.DropDown, list shut"}));
+    EXPECT_TRUE(combo->view()->isVisible());
+    combo->hidePopup();
+}
+
 TEST_F(WindowTest, EnterAndEscapeReachTheDefaultAndCancelButtons) {
     auto* line = widgetOf<QLineEdit>(frm->txtName);
     QTest::mouseClick(line, Qt::LeftButton);
