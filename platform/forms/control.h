@@ -11,6 +11,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace forms {
 
@@ -89,8 +90,15 @@ public:
     bool isEnabledInTree() const;
     bool hasFocus() const;
 
+    // The value the control stands for where the original uses a control as a value (its default
+    // property), as text: a list's selected entry ("" when none), a label's caption, an image's
+    // picture, a text box's text, a button's Value. "" for a control without one.
+    std::string defaultValue() const;
+
     // Methods.
     void setFocus();  // raises 5 on a hidden or disabled control or a hidden form
+    // Manual drag and drop: vbBeginDrag starts dragging this control, vbEndDrag and vbDragCancel
+    // stop it. The control travels to the DragOver and DragDrop handlers as their source.
     void drag(int action = vbBeginDrag);
     bool dragging() const { return dragging_; }
     void refresh();
@@ -111,8 +119,10 @@ public:
 
     // User gestures. Each returns false, doing nothing, when the user could not reach the
     // control (hidden, disabled, or its window hidden).
-    bool userMouseDown(int button, int shift, float x, float y);                   // focus, MouseDown
-    bool userMouseUp(int button, int shift, float x, float y, bool click = true);  // MouseUp, Click
+    // Focus, MouseDown; with DragMode automatic the left button begins a drag instead.
+    bool userMouseDown(int button, int shift, float x, float y);
+    // MouseUp, Click. While the control is being dragged the release drops it on itself instead.
+    bool userMouseUp(int button, int shift, float x, float y, bool click = true);
     bool userMouseMove(int button, int shift, float x, float y);
     bool userClick(int button = vbLeftButton, int shift = 0, float x = 0, float y = 0);
     // The original's order: MouseDown, MouseUp, Click, DblClick, MouseUp.
@@ -128,6 +138,13 @@ public:
     bool userFocus();
     bool userDragOver(Control& source, float x, float y, int state = vbOver);
     bool userDrop(Control& source, float x, float y);
+    // While this control is being dragged, the pointer leaves it, crosses each control of
+    // passedOver and lets go over target at (x, y). Each control the pointer reaches hears
+    // DragOver vbEnter, and vbLeave when it goes on; the target hears vbEnter, then DragDrop.
+    // False, with the drag ended, when the target could not be reached; true without a drop when
+    // a DragOver handler ended the drag.
+    bool userDragTo(Control& target, float x, float y, const std::vector<Control*>& passedOver = {});
+    bool userDragTo(Form& target, float x, float y, const std::vector<Control*>& passedOver = {});
 
     // Properties by name (see property_table.h).
     std::string property(std::string_view name) const;
@@ -192,6 +209,10 @@ private:
     friend class ControlArrayBase;
     void notifyChanged(std::string_view property);
     void typeOne(char32_t ch);
+    // The pointer's way from this control across passedOver; false when the drag ended on it.
+    bool dragAcross(const std::vector<Control*>& passedOver);
+    template <class Target>
+    bool dragOnto(Target& target, float x, float y, const std::vector<Control*>& passedOver);
 
     std::string name_;
     int index_ = -1;

@@ -42,6 +42,11 @@ void Control::keyAction(int, int) {}
 bool Control::userMouseDown(int button, int shift, float x, float y) {
     if (!acceptsUser()) return false;
     detail::EntryScope scope(true);
+    // Automatic drag: the control hears no mouse events, the drag starts at once.
+    if (dragMode_ == 1 && button == vbLeftButton) {
+        drag(vbBeginDrag);
+        return true;
+    }
     if (canFocus() && form_ && !hasFocus()) form_->setActiveControl(this);
     fire(MouseDown, button, shift, x, y);
     return true;
@@ -50,6 +55,8 @@ bool Control::userMouseDown(int button, int shift, float x, float y) {
 bool Control::userMouseUp(int button, int shift, float x, float y, bool click) {
     if (!acceptsUser()) return false;
     detail::EntryScope scope(true);
+    // A drag begun by the press ends where the button is let go, here.
+    if (dragging_) return userDrop(*this, x, y);
     fire(MouseUp, button, shift, x, y);
     if (click && button == vbLeftButton && acceptsUser()) clickAction();
     return true;
@@ -146,6 +153,40 @@ bool Control::userDrop(Control& source, float x, float y) {
     source.dragging_ = false;
     fire(DragDrop, source, x, y);
     return true;
+}
+
+bool Control::dragAcross(const std::vector<Control*>& passedOver) {
+    // The pointer starts over the dragged control itself.
+    std::vector<Control*> way{this};
+    way.insert(way.end(), passedOver.begin(), passedOver.end());
+    for (Control* c : way) {
+        const float x = static_cast<float>(c->width_) / 2, y = static_cast<float>(c->height_) / 2;
+        c->userDragOver(*this, x, y, vbEnter);
+        if (!dragging_) return false;
+        c->userDragOver(*this, x, y, vbLeave);
+        if (!dragging_) return false;
+    }
+    return true;
+}
+
+template <class Target>
+bool Control::dragOnto(Target& target, float x, float y, const std::vector<Control*>& passedOver) {
+    if (!dragging_ || !acceptsUser()) return false;
+    detail::EntryScope scope(true);
+    if (static_cast<void*>(&target) != this && !dragAcross(passedOver)) return true;
+    if (!target.userDragOver(*this, x, y, vbEnter) || (dragging_ && !target.userDrop(*this, x, y))) {
+        drag(vbDragCancel);
+        return false;
+    }
+    return true;
+}
+
+bool Control::userDragTo(Control& target, float x, float y, const std::vector<Control*>& passedOver) {
+    return dragOnto(target, x, y, passedOver);
+}
+
+bool Control::userDragTo(Form& target, float x, float y, const std::vector<Control*>& passedOver) {
+    return dragOnto(target, x, y, passedOver);
 }
 
 }  // namespace forms

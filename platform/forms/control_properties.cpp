@@ -51,6 +51,27 @@ const PropertyTable<Control>& Control::baseProperties() {
 
 const PropertyTable<Control>& Control::propertyTable() const { return baseProperties(); }
 
+std::string Control::defaultValue() const {
+    // Each kind's default property, as the original reads a control used as a value.
+    static constexpr std::pair<std::string_view, std::string_view> defaults[] = {
+        {"Label", "Caption"},        {"TextBox", "Text"},
+        {"ListBox", "Text"},         {"ComboBox", "Text"},
+        {"Image", "Picture"},        {"PictureBox", "Picture"},
+        {"CommandButton", "Value"},  {"CheckBox", "Value"},
+        {"OptionButton", "Value"},   {"Frame", "Caption"},
+        {"HScrollBar", "Value"},     {"VScrollBar", "Value"},
+        {"Timer", "Enabled"},        {"Shape", "Shape"},
+        {"Line", "Visible"},         {"Grid", "Text"},
+        {"DriveListBox", "Drive"},   {"DirListBox", "Path"},
+        {"FileListBox", "FileName"}, {"SSPanel", "Caption"},
+        {"SSFrame", "Caption"},      {"SSRibbon", "Value"},
+        {"SSCheck", "Value"},        {"SSOption", "Value"},
+    };
+    for (const auto& [type, name] : defaults)
+        if (type == typeName()) return property(name);
+    return {};
+}
+
 std::string Control::property(std::string_view name) const {
     PropertyName p = parsePropertyName(name);
     const auto* row = propertyTable().find(p.name);

@@ -195,6 +195,7 @@ public:
     // Keys go to the focused control, or to the window when none has the focus.
     bool userType(std::string_view text);
     bool userKey(int keyCode, int shift = 0);
+    bool userDragOver(Control& source, float x, float y, int state = vbOver);
     bool userDrop(Control& source, float x, float y);
 
     // Properties by name.

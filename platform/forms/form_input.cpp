@@ -152,6 +152,13 @@ bool Form::userType(std::string_view text) {
     return true;
 }
 
+bool Form::userDragOver(Control& source, float x, float y, int state) {
+    if (!acceptsUser()) return false;
+    detail::EntryScope scope(true);
+    DragOver(source, x, y, state);
+    return true;
+}
+
 bool Form::userDrop(Control& source, float x, float y) {
     if (!acceptsUser()) return false;
     detail::EntryScope scope(true);

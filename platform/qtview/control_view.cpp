@@ -294,9 +294,9 @@ bool ControlView::mouse(QWidget* watched, QMouseEvent* event) {
                 return !letQt;
             }
             secondPress_ = false;
+            // The model begins an automatic drag itself; the Qt drag follows its "Drag" command.
             if (control_.dragMode() == 1 && button == forms::vbLeftButton) {
-                // Automatic drag: the control gets no mouse events, the drag starts at once.
-                startDrag();
+                control_.userMouseDown(button, shift, twipsX(at), twipsY(at));
                 return true;
             }
             if (button3d && !letQt && button == forms::vbLeftButton && control_.isEnabledInTree())
