@@ -540,10 +540,12 @@ void Parser::parseExpect(Command& c) {
         c.verb = Verb::ExpectBeep;
         if (!atEnd()) {
             const std::string kind = word("a beep's kind");
-            c.beepKind = iconByName(kind);
-            if (!c.beepKind) c.beepKind = toCode(kind);
-            if (!c.beepKind)
-                fail("unknown beep \"" + kind + "\" (Critical Question Exclamation Information or a number)");
+            c.plainBeep = same(kind, "plain");
+            if (!c.plainBeep) c.beepKind = iconByName(kind);
+            if (!c.plainBeep && !c.beepKind) c.beepKind = toCode(kind);
+            if (!c.plainBeep && !c.beepKind)
+                fail("unknown beep \"" + kind +
+                     "\" (plain Critical Question Exclamation Information or a number)");
         }
     } else if (named && keyword("sound")) {
         c.verb = Verb::ExpectSound;

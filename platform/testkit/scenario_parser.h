@@ -115,6 +115,7 @@ struct Command {
     std::optional<int> buttons;              // expect msgbox ... buttons NAME
     std::optional<int> icon;                 // expect msgbox ... icon NAME
     std::optional<int> beepKind;             // expect beep KIND
+    bool plainBeep = false;                  // expect beep plain: the system beep, not MessageBeep
     std::vector<std::string> lines;          // write body
     std::vector<Command> block;              // answer modal, when waiting
 };

@@ -464,13 +464,9 @@ void ScenarioRun::executeGesture(const Command& c) {
             return;
         }
         case Verb::Drag: {
-            // A drag starts at once in automatic drag mode; otherwise the control's MouseDown
-            // handler has to start it, as in the original.
-            if (control->dragMode() == 1) {
-                control->drag(forms::vbBeginDrag);
-            } else if (!control->userMouseDown(forms::vbLeftButton, 0, 0, 0)) {
-                unreachable("drag");
-            }
+            // The press begins the drag: at once in automatic drag mode, otherwise through the
+            // control's MouseDown handler, as in the original.
+            if (!control->userMouseDown(forms::vbLeftButton, 0, 0, 0)) unreachable("drag");
             if (!control->dragging()) {
                 control->userMouseUp(forms::vbLeftButton, 0, 0, 0);
                 fail(what + " did not start a drag when pressed");
@@ -481,13 +477,8 @@ void ScenarioRun::executeGesture(const Command& c) {
                                     : static_cast<float>(drop ? drop->width() : dropForm.scaleWidth()) / 2;
             const float y = c.point ? c.point->second
                                     : static_cast<float>(drop ? drop->height() : dropForm.scaleHeight()) / 2;
-            const bool dropped =
-                drop ? drop->userDragOver(*control, x, y, forms::vbEnter) && drop->userDrop(*control, x, y)
-                     : dropForm.userDrop(*control, x, y);
-            if (!dropped) {
-                control->drag(forms::vbEndDrag);
+            if (!(drop ? control->userDragTo(*drop, x, y) : control->userDragTo(dropForm, x, y)))
                 fail("cannot drop on " + c.dropTarget.controlText() + ": it is hidden or disabled");
-            }
             return;
         }
         default: return;
@@ -572,8 +563,9 @@ void ScenarioRun::executeExpect(const Command& c) {
             const auto& beeps = driver_.beepKinds();
             if (checkedBeeps_ >= beeps.size()) fail("expected a beep, but none sounded");
             const std::optional<int> kind = beeps[checkedBeeps_++];
-            if (c.beepKind && kind != c.beepKind)
-                fail("expected beep " + beepName(c.beepKind) + ", found " + beepName(kind));
+            if ((c.beepKind && kind != c.beepKind) || (c.plainBeep && kind))
+                fail("expected " + (c.plainBeep ? "the system beep" : "beep " + beepName(c.beepKind)) +
+                     ", found " + beepName(kind));
             return;
         }
         case Verb::ExpectSound: {

@@ -52,6 +52,7 @@ FrmDemo::FrmDemo() : forms::Form("frmDemo") {
     FORMS_ON(cmdWait, Click);
     FORMS_ON(cmdStyle, Click);
     FORMS_ON(lstTeams, Click);
+    FORMS_ON(lstTeams, MouseDown);
     FORMS_ON(lblHome, Click);
     FORMS_ON(lblHome, DblClick);
     FORMS_ON(lblHome, DragDrop);
@@ -62,7 +63,10 @@ FrmDemo::FrmDemo() : forms::Form("frmDemo") {
     FORMS_ON(lblCourt, MouseUp);
     FORMS_ON(lblCourt, Click);
     FORMS_ON(cmdHorn, Click);
+    FORMS_ON(cmdBeeps, Click);
     FORMS_ON(cmdStamp, Click);
+    FORMS_ON(cmbSite, DropDown);
+    FORMS_ON(cmbSite, Click);
 }
 
 void FrmDemo::Form_Load() {
@@ -153,8 +157,10 @@ void FrmDemo::lblHome_Click(int index) { lblStatus.setCaption("Home " + std::to_
 void FrmDemo::lblHome_DblClick(int /*index*/) { lblStatus.setCaption(lblStatus.caption() + " twice"); }
 
 void FrmDemo::lblHome_DragDrop(int index, forms::Control& source, float x, float y) {
+    const std::string value = source.defaultValue();
     lblStatus.setCaption(source.name() + " on " + std::to_string(index) + " at " +
-                         std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y)));
+                         std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y)) +
+                         (value.empty() ? "" : " with " + value));
 }
 
 void FrmDemo::tmrClock_Timer() { lblClock.setCaption(rt::longTime(rt::Clock::now())); }
@@ -175,6 +181,25 @@ void FrmDemo::lblCourt_MouseUp(int button, int, float, float) {
 }
 
 void FrmDemo::lblCourt_Click() { lblStatus.setCaption(lblStatus.caption() + ", click"); }
+
+// A press on the team list drags the chosen team.
+void FrmDemo::lstTeams_MouseDown(int, int, float, float) { lstTeams.drag(forms::vbBeginDrag); }
+
+// MessageBeep's kinds as the product passes them (OK, hand, asterisk), then the plain beep.
+void FrmDemo::cmdBeeps_Click() {
+    for (int kind : {0, 16, 64})
+        forms::driver().messageBeep(kind);
+    forms::driver().beep();
+}
+
+// The list is filled as it opens, so its items are there by the time the user picks one.
+void FrmDemo::cmbSite_DropDown() {
+    if (cmbSite.listCount() > 0) return;
+    for (const char* site : {"Home", "Away", "Neutral"})
+        cmbSite.addItem(site);
+}
+
+void FrmDemo::cmbSite_Click() { lblStatus.setCaption("Site " + cmbSite.text()); }
 
 void FrmDemo::cmdHorn_Click() {
     forms::driver().messageBeep(forms::vbExclamation);

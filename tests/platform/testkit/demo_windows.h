@@ -2,7 +2,8 @@
 // Small windows built for testing the driver and the scenario runner: each control shows one
 // kind of thing a real window does (dialogs, a modal window, a timer, a list, a menu and a pop-up menu, a
 // wait with DoEvents, a handler that fails, drag and drop, a grid, a scroll bar, mouse buttons held
-// down, beeps and sounds, a file's time).
+// down, a combo box filled as it opens, beeps and sounds, a file's time).
+#include "platform/forms/combo_box.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
@@ -54,7 +55,9 @@ public:
     forms::VScrollBar vsbPeriod{this, "vsbPeriod"};
     forms::Label lblCourt{this, "lblCourt"};
     forms::CommandButton cmdHorn{this, "cmdHorn"};
+    forms::CommandButton cmdBeeps{this, "cmdBeeps"};
     forms::CommandButton cmdStamp{this, "cmdStamp"};
+    forms::ComboBox cmbSite{this, "cmbSite"};
 
     void Form_Load();
     void mnuFileExit_Click();
@@ -69,6 +72,7 @@ public:
     void cmdWait_Click();
     void cmdStyle_Click();
     void lstTeams_Click();
+    void lstTeams_MouseDown(int button, int shift, float x, float y);
     void lblHome_Click(int index);
     void lblHome_DblClick(int index);
     void lblHome_DragDrop(int index, forms::Control& source, float x, float y);
@@ -79,7 +83,10 @@ public:
     void lblCourt_MouseUp(int button, int shift, float x, float y);
     void lblCourt_Click();
     void cmdHorn_Click();
+    void cmdBeeps_Click();
     void cmdStamp_Click();
+    void cmbSite_DropDown();
+    void cmbSite_Click();
 };
 
 class FrmDemoOptions : public forms::Form {

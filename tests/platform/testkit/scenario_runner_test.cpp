@@ -117,6 +117,12 @@ dblclick frmDemo.lblHome(0)
 expect frmDemo.lblStatus.Caption = "Home 0 twice"
 drag frmDemo.lblBall frmDemo.lblHome(0) 30 40
 expect frmDemo.lblStatus.Caption = "lblBall on 0 at 30,40"
+drag frmDemo.lstTeams frmDemo.lblHome(1) 30 40
+expect frmDemo.lblStatus.Caption = "lstTeams on 1 at 30,40 with Bears"
+click frmDemo.cmbSite
+expect frmDemo.cmbSite.ListCount = "3"
+select frmDemo.cmbSite "Away"
+expect frmDemo.lblStatus.Caption = "Site Away"
 
 tick 3000
 expect frmDemo.lblClock.Caption = "8:00:03 AM"
@@ -168,7 +174,12 @@ expect frmDemo.lblStatus.Caption = "Down 1 at 30,60, up 1, click"
 click frmDemo.cmdHorn
 expect beep Exclamation
 expect sound "horn.wav"
-expect beep
+expect beep plain
+click frmDemo.cmdBeeps
+expect beep 0
+expect beep Critical
+expect beep Information
+expect beep plain
 
 type frmDemo.txtName "Lions"
 answer msgbox Yes
@@ -287,6 +298,13 @@ INSTANTIATE_TEST_SUITE_P(
         FailingScenario{"WrongBeep", "start\nclick frmDemo.cmdHorn\nexpect beep Information\n", 3,
                         "expected beep Information, found Exclamation"},
         FailingScenario{"NoBeep", "start\nexpect beep\n", 2, "none sounded"},
+        // MessageBeep with MB_OK (0) is no plain beep, nor the other way round.
+        FailingScenario{"PlainBeepExpected", "start\nclick frmDemo.cmdBeeps\nexpect beep plain\n", 3,
+                        "expected the system beep, found 0"},
+        FailingScenario{
+            "MessageBeepExpected",
+            "start\nclick frmDemo.cmdHorn\nexpect beep 48\nexpect sound \"horn.wav\"\nexpect beep 0\n", 5,
+            "expected beep 0, found the system beep"},
         FailingScenario{"WrongSound", "start\nclick frmDemo.cmdHorn\nexpect sound \"buzzer.wav\"\n", 3,
                         "expected sound = \"buzzer.wav\", found \"horn.wav\""},
         FailingScenario{"CellOfAButton", "start\nclick frmDemo.cmdSave cell 1 1\n", 2, "is not a grid"},
