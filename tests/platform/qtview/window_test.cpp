@@ -132,6 +132,20 @@ TEST_F(WindowTest, DroppingAControlReachesTheTarget) {
     EXPECT_EQ(frm->log.size(), 2u);
 }
 
+TEST_F(WindowTest, AnAutomaticDragBeginsInTheModelWithoutMouseEvents) {
+    frm->lblName.setDragMode(1);
+    frm->lblName.DragDrop = [this](forms::Control& source, float, float) {
+        frm->log.push_back("lblName.DragDrop " + source.name());
+    };
+    QWidget* label = widgetOf(frm->lblName);
+    QTest::mousePress(label, Qt::LeftButton);
+    EXPECT_TRUE(frm->lblName.dragging());
+    // Let go at once: the drag ends on the label itself.
+    QTest::mouseRelease(label, Qt::LeftButton);
+    EXPECT_FALSE(frm->lblName.dragging());
+    EXPECT_EQ(frm->log, (Log{"lblName.DragDrop lblName"}));
+}
+
 TEST_F(WindowTest, TypingGoesKeyByKeyThroughTheModel) {
     auto* line = widgetOf<QLineEdit>(frm->txtName);
     QTest::mouseClick(line, Qt::LeftButton);
