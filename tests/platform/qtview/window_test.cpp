@@ -130,6 +130,21 @@ TEST_F(WindowTest, DroppingAControlReachesTheTarget) {
     QApplication::sendEvent(target, &foreign);
     EXPECT_FALSE(foreign.isAccepted());
     EXPECT_EQ(frm->log.size(), 2u);
+
+    // The window's own area takes drops too, with DragOver first.
+    frm->DragOver = [this](forms::Control& source, float, float, int state) {
+        frm->log.push_back("Form.DragOver " + source.name() + " " + std::to_string(state));
+    };
+    frm->DragDrop = [this](forms::Control& source, float, float) {
+        frm->log.push_back("Form.DragDrop " + source.name());
+    };
+    frm->log.clear();
+    QWidget* client = view().client(*frm);
+    QDragEnterEvent enterClient(QPoint(2, 2), Qt::MoveAction, mime.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(client, &enterClient);
+    QDropEvent dropClient(QPointF(2, 2), Qt::MoveAction, mime.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(client, &dropClient);
+    EXPECT_EQ(frm->log, (Log{"Form.DragOver lblName 0", "Form.DragDrop lblName"}));
 }
 
 TEST_F(WindowTest, AnAutomaticDragBeginsInTheModelWithoutMouseEvents) {
