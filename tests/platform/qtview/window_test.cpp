@@ -267,6 +267,18 @@ TEST_F(WindowTest, GridCellsAndTabsAnswerClicks) {
     EXPECT_EQ(frm->grdBox.row(), 2);
     EXPECT_EQ(frm->grdBox.col(), 2);
     EXPECT_EQ(frm->log, (Log{"grdBox.RowColChange 2,2", "grdBox.Click"}));
+    // A double click on a cell: one click, DblClick, and a release without a second click.
+    frm->grdBox.DblClick = [this] { frm->log.push_back("grdBox.DblClick"); };
+    frm->log.clear();
+    const QPoint cell(53 + 1 + 60, 17 + 17 + 8);
+    QTest::mousePress(grid, Qt::LeftButton, {}, cell);
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, cell);
+    QTest::mousePress(grid, Qt::LeftButton, {}, cell);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(cell), grid->mapToGlobal(QPointF(cell)),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid, &dbl);
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, cell);
+    EXPECT_EQ(frm->log, (Log{"grdBox.Click", "grdBox.DblClick"}));
     frm->log.clear();
     QWidget* tabs = widgetOf(frm->tabMain);
     auto* bar = tabs->findChild<QTabBar*>();
