@@ -1,7 +1,71 @@
 #include "game/games_entry_controls.h"
 
+namespace {
+
+// A side scoring button: a grey label that shows only while side scoring is on.
+forms::DesignValues scoringButton(std::string_view name, int index, int left, int top, int width, int height,
+                                  std::string_view container, std::string_view caption) {
+    return {name,
+            index,
+            left,
+            top,
+            width,
+            height,
+            container,
+            {{"Caption", caption}, {"BackColor", "&H00C0C0C0&"}, {"Alignment", "2"}, {"Visible", "False"}}};
+}
+
+}  // namespace
+
+// The Game Mode switch tops the left column. Side scoring replaces the lists: the left column of
+// buttons hangs on "Made" inside Picture4(0), the right one on "Shot Missed" in the opponent
+// column, 70 from the body's right edge. The small qualifier buttons sit on the bottom edge of
+// "Made" and "Shot Missed"; buttons that replace one another by setting share a place.
 forms::DesignTable gamesEntryDesign() {
-    return {
-        {"GameMode3D3", 0, 60, 7020, 1200, 375, "Panel3D3"},
+    using P = std::pair<std::string_view, std::string_view>;
+    const P hidden = {"Visible", "False"};
+    forms::DesignTable rows = {
+        {"GameMode3D3", 0, 120, 60, 1000, 390, "Panel3D3", {{"Value", "False"}}},
+        {"Image2", -1, 1180, 60, 510, 390, "Panel3D3"},
+        {"pctTallmark", 1, 1180, 60, 510, 390, "Panel3D3", {hidden}},
+        {"cmdSub", -1, 940, 7515, 850, 435, "Picture4(0)", {{"Caption", "< Score >"}, hidden}},
+
+        // Left column, in Picture4(0).
+        scoringButton("lblRight", 0, 0, 60, 1530, 900, "Picture4(0)", "Made"),
+        scoringButton("lblRight", 7, 0, 645, 330, 285, "Picture4(0)", "U"),
+        scoringButton("lblRight", 5, 320, 645, 330, 285, "Picture4(0)", "C"),
+        scoringButton("lblRight", 3, 1190, 645, 340, 285, "Picture4(0)", "P"),
+        scoringButton("lblRight", 2, 0, 1020, 1530, 435, "Picture4(0)", "FT"),
+        scoringButton("lblRight", 10, 0, 1500, 735, 435, "Picture4(0)", "+"),
+        scoringButton("lblRight", 9, 795, 1500, 735, 435, "Picture4(0)", "-"),
+        scoringButton("lblOption2", 1, 0, 1980, 735, 435, "Picture4(0)", "OR"),
+        scoringButton("lblOption2", 2, 795, 1980, 735, 435, "Picture4(0)", "DR"),
+        scoringButton("lblOption2", 12, 0, 1980, 1530, 435, "Picture4(0)", "Rebound"),
+        scoringButton("lblOption2", 4, 0, 2460, 735, 435, "Picture4(0)", "TO"),
+        scoringButton("lblOptionTChrg", 1, 795, 2460, 735, 435, "Picture4(0)", "OF"),
+        scoringButton("lblOption2", 5, 0, 2940, 1530, 435, "Picture4(0)", "Steal"),
+        scoringButton("lblOptions", 6, 0, 3420, 735, 435, "Picture4(0)", "DE"),
+        scoringButton("lblOption2", 8, 797, 3420, 735, 435, "Picture4(0)", "PF"),
+        scoringButton("lblOptions", 7, 0, 3900, 1530, 435, "Picture4(0)", "UDef"),
+
+        // Right column, in the body.
+        scoringButton("lblRight", 1, 13310, 120, 1930, 900, "Panel3D3", "Shot Missed"),
+        scoringButton("lblRight", 4, 13310, 705, 340, 285, "Panel3D3", "P"),
+        scoringButton("lblRight", 6, 13647, 705, 330, 285, "Panel3D3", "C"),
+        scoringButton("lblRight", 8, 14910, 705, 330, 285, "Panel3D3", "L"),
+        scoringButton("lblOption2", 0, 13310, 3000, 930, 435, "Panel3D3", "Block"),
+        scoringButton("lblOption2", 6, 14310, 3000, 930, 435, "Panel3D3", "DE"),
+        scoringButton("lblOption2", 3, 13310, 3480, 1930, 435, "Panel3D3", "Assist"),
+        scoringButton("lblOptionTChrg", 0, 13310, 3960, 930, 435, "Panel3D3", "TC"),
+        {"lstPlays", -1, 13310, 370, 1530, 7055, "Panel3D3", {{"Tag", "-1"}, hidden}},
     };
+    // The quick-shot labels, one under another below "Shot Missed", dark red on grey.
+    static constexpr std::string_view quickShots[] = {"Layup", "2FG", "3FG", "Dunk"};
+    for (int i = 1; i <= 4; ++i) {
+        forms::DesignValues row = scoringButton("cmbLeft", i, 13310, 1080 + 480 * (i - 1), 1930, 435,
+                                                "Panel3D3", quickShots[i - 1]);
+        row.properties.emplace_back("ForeColor", "&H00000080&");
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }

@@ -135,12 +135,7 @@ protected:
                 }
                 drop->acceptProposedAction();
                 QPoint p = drop->position().toPoint();
-                const auto x = static_cast<float>(toTwips(p.x())), y = static_cast<float>(toTwips(p.y()));
-                if (event->type() == QEvent::Drop)
-                    form.userDrop(*source, x, y);
-                else
-                    form.userDragOver(*source, x, y,
-                                      event->type() == QEvent::DragEnter ? forms::vbEnter : forms::vbOver);
+                if (event->type() == QEvent::Drop) form.userDrop(*source, toTwips(p.x()), toTwips(p.y()));
                 return true;
             }
             default: return false;
