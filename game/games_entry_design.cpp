@@ -25,10 +25,10 @@ forms::DesignTable gamesEntryDesign() {
     using P = std::pair<std::string_view, std::string_view>;
     const P hidden = {"Visible", "False"};
     forms::DesignTable rows = {
-        {"GameMode3D3", 0, 120, 60, 1000, 390, "Panel3D3", {{"Value", "False"}}},
-        {"Image2", -1, 1180, 60, 510, 390, "Panel3D3"},
-        {"pctTallmark", 1, 1180, 60, 510, 390, "Panel3D3", {hidden}},
-        {"cmdSub", -1, 940, 7515, 850, 435, "Picture4(0)", {{"Caption", "< Score >"}, hidden}},
+        {"GameMode3D3", 0, 60, 60, 1000, 390, "Panel3D3", {{"Value", "False"}}},
+        {"Image2", -1, 1120, 60, 510, 390, "Panel3D3"},
+        {"pctTallmark", 1, 1120, 60, 510, 390, "Panel3D3", {hidden}},
+        {"cmdSub", -1, 910, 7125, 880, 435, "Picture4(0)", {{"Caption", "< Score >"}, hidden}},
 
         // Left column, in Picture4(0).
         scoringButton("lblRight", 0, 0, 60, 1530, 900, "Picture4(0)", "Made"),
@@ -49,20 +49,20 @@ forms::DesignTable gamesEntryDesign() {
         scoringButton("lblOptions", 7, 0, 3900, 1530, 435, "Picture4(0)", "UDef"),
 
         // Right column, in the body.
-        scoringButton("lblRight", 1, 13310, 120, 1930, 900, "Panel3D3", "Shot Missed"),
-        scoringButton("lblRight", 4, 13310, 705, 340, 285, "Panel3D3", "P"),
-        scoringButton("lblRight", 6, 13647, 705, 330, 285, "Panel3D3", "C"),
-        scoringButton("lblRight", 8, 14910, 705, 330, 285, "Panel3D3", "L"),
-        scoringButton("lblOption2", 0, 13310, 3000, 930, 435, "Panel3D3", "Block"),
-        scoringButton("lblOption2", 6, 14310, 3000, 930, 435, "Panel3D3", "DE"),
-        scoringButton("lblOption2", 3, 13310, 3480, 1930, 435, "Panel3D3", "Assist"),
-        scoringButton("lblOptionTChrg", 0, 13310, 3960, 930, 435, "Panel3D3", "TC"),
-        {"lstPlays", -1, 13310, 370, 1530, 7055, "Panel3D3", {{"Tag", "-1"}, hidden}},
+        scoringButton("lblRight", 1, 13200, 120, 1790, 900, "Panel3D3", "Shot Missed"),
+        scoringButton("lblRight", 4, 13200, 705, 340, 285, "Panel3D3", "P"),
+        scoringButton("lblRight", 6, 13537, 705, 330, 285, "Panel3D3", "C"),
+        scoringButton("lblRight", 8, 14660, 705, 330, 285, "Panel3D3", "L"),
+        scoringButton("lblOption2", 0, 13200, 3000, 865, 435, "Panel3D3", "Block"),
+        scoringButton("lblOption2", 6, 14125, 3000, 865, 435, "Panel3D3", "DE"),
+        scoringButton("lblOption2", 3, 13200, 3480, 1790, 435, "Panel3D3", "Assist"),
+        scoringButton("lblOptionTChrg", 0, 13200, 3960, 865, 435, "Panel3D3", "TC"),
+        {"lstPlays", -1, 13200, 370, 1530, 6665, "Panel3D3", {{"Tag", "-1"}, hidden}},
     };
     // The quick-shot labels, one under another below "Shot Missed", dark red on grey.
     static constexpr std::string_view quickShots[] = {"Layup", "2FG", "3FG", "Dunk"};
     for (int i = 1; i <= 4; ++i) {
-        forms::DesignValues row = scoringButton("cmbLeft", i, 13310, 1080 + 480 * (i - 1), 1930, 435,
+        forms::DesignValues row = scoringButton("cmbLeft", i, 13200, 1080 + 480 * (i - 1), 1790, 435,
                                                 "Panel3D3", quickShots[i - 1]);
         row.properties.emplace_back("ForeColor", "&H00000080&");
         rows.push_back(std::move(row));

@@ -43,7 +43,8 @@ bool declaredIn(const FrmGames& g, const forms::Control& c) {
 bool audited(const forms::Control& c) {
     const FrmGames& g = frmGames.get();
     return declaredIn<GamesFrameControls>(g, c) || declaredIn<GamesHeaderControls>(g, c) ||
-           declaredIn<GamesClockControls>(g, c);
+           declaredIn<GamesClockControls>(g, c) || declaredIn<GamesRosterControls>(g, c) ||
+           declaredIn<GamesEntryControls>(g, c);
 }
 
 // A view shown in place of another, as the view tabs will show it.
