@@ -183,10 +183,10 @@ public:
     // moves the current cell but keeps the selection, so a handler can act on the selected rows.
     bool userClickCell(int row, int col, int button = vbLeftButton, int shift = 0);
     // The click above in two halves, for a button held down: the press ends with MouseDown, the
-    // release runs MouseUp and, for the left button, Click.
+    // release runs MouseUp and, for the left button, Click (not for a double click's release).
     bool userPressCell(int row, int col, int button = vbLeftButton, int shift = 0);
-    bool userReleaseCell(int row, int col, int button = vbLeftButton, int shift = 0);
-    // The click above, then DblClick and MouseUp.
+    bool userReleaseCell(int row, int col, int button = vbLeftButton, int shift = 0, bool click = true);
+    // The click above, then DblClick (userSecondPress) and MouseUp.
     bool userDblClickCell(int row, int col);
     // A drag from (row1, col1) to (row2, col2): the press as in a click, then SelChange for the
     // block (normalised), MouseUp and Click. The current cell stays where the drag began.

@@ -113,9 +113,9 @@ bool Grid::userPressCell(int row, int col, int button, int shift) {
     return pressCell(row, col, button, shift);
 }
 
-bool Grid::userReleaseCell(int row, int col, int button, int shift) {
+bool Grid::userReleaseCell(int row, int col, int button, int shift, bool click) {
     if (row < 0 || row >= rows() || col < 0 || col >= cols_) return false;
-    return userMouseUp(button, shift, cellX(col), cellY(row));
+    return userMouseUp(button, shift, cellX(col), cellY(row), click);
 }
 
 bool Grid::userClickCell(int row, int col, int button, int shift) {
@@ -126,10 +126,9 @@ bool Grid::userClickCell(int row, int col, int button, int shift) {
 // The original's order for a double click: the click, DblClick, and a second MouseUp.
 bool Grid::userDblClickCell(int row, int col) {
     detail::EntryScope scope(true);
-    if (!userClickCell(row, col) || !acceptsUser()) return false;
-    fire(DblClick);
-    if (row >= rows() || col >= cols_) return true;
-    fire(MouseUp, vbLeftButton, 0, cellX(col), cellY(row));
+    if (!userClickCell(row, col) || !userSecondPress()) return false;
+    // A DblClick handler may have shrunk the grid or hidden it: the release then reaches nothing.
+    userReleaseCell(row, col, vbLeftButton, 0, false);
     return true;
 }
 

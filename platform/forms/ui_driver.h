@@ -131,6 +131,11 @@ public:
     // up in the current folder. False when it could not be played.
     virtual bool playSound(const std::string& /*file*/) { return false; }
 
+    // The system's part of putting a window into (on) or out of the band of windows kept above all
+    // others, its place and size kept; the window's Topmost property tells the view. False when
+    // the system refused.
+    virtual bool setWindowTopmost(Form& /*form*/, bool /*on*/) { return true; }
+
     // The screen in twips and the program-wide mouse pointer (Screen.MousePointer).
     virtual int screenWidth() const { return 15360; }
     virtual int screenHeight() const { return 11520; }

@@ -135,7 +135,12 @@ protected:
                 }
                 drop->acceptProposedAction();
                 QPoint p = drop->position().toPoint();
-                if (event->type() == QEvent::Drop) form.userDrop(*source, toTwips(p.x()), toTwips(p.y()));
+                const auto x = static_cast<float>(toTwips(p.x())), y = static_cast<float>(toTwips(p.y()));
+                if (event->type() == QEvent::Drop)
+                    form.userDrop(*source, x, y);
+                else
+                    form.userDragOver(*source, x, y,
+                                      event->type() == QEvent::DragEnter ? forms::vbEnter : forms::vbOver);
                 return true;
             }
             default: return false;

@@ -244,7 +244,21 @@ protected:
                                      std::max(press_->row, cell->row), std::max(press_->col, cell->col)};
                 widget->update();
                 return true;
+            case QEvent::MouseButtonDblClick:
+                // The second press of a double click: DblClick now, a release without Click next.
+                if (!cell) return false;
+                press_.reset();
+                widget->dragging.reset();
+                secondPress_ = cell;
+                grid_.userSecondPress();
+                return true;
             case QEvent::MouseButtonRelease: {
+                if (secondPress_) {
+                    Cell at = *secondPress_;
+                    secondPress_.reset();
+                    grid_.userReleaseCell(at.row, at.col, forms::vbLeftButton, shift, false);
+                    return true;
+                }
                 if (!press_) return false;
                 Cell from = *press_;
                 press_.reset();
@@ -264,6 +278,7 @@ private:
     forms::Grid& grid_;
     GridWidget* widget = nullptr;
     std::optional<Cell> press_;
+    std::optional<Cell> secondPress_;  // the cell of a double click's second press, until its release
 };
 
 }  // namespace

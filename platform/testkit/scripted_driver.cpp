@@ -260,6 +260,11 @@ void ScriptedDriver::doEvents() {
     script();
 }
 
+bool ScriptedDriver::setWindowTopmost(forms::Form& form, bool on) {
+    topmostCalls_.push_back(form.name() + (on ? " on" : " off"));
+    return true;
+}
+
 void ScriptedDriver::sleep(int ms) {
     if (ms > 0) moveClockTo(nowMs_ + ms);
 }

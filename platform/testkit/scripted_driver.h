@@ -107,6 +107,8 @@ public:
     // The files played, as the program named them; each plays as though it were found.
     const std::vector<std::string>& sounds() const { return sounds_; }
     int mousePointer() const { return mousePointer_; }
+    // Windows put into or out of the topmost band, as "frmVideoControls on" / "... off".
+    const std::vector<std::string>& topmostCalls() const { return topmostCalls_; }
 
     // Unscripted dialogs, as readable texts; takeFailures() empties the list.
     const std::vector<std::string>& failures() const { return failures_; }
@@ -143,6 +145,7 @@ public:
         sounds_.push_back(file);
         return true;
     }
+    bool setWindowTopmost(forms::Form& form, bool on) override;
     int screenWidth() const override { return screenWidth_; }
     int screenHeight() const override { return screenHeight_; }
     void setMousePointer(int pointer) override { mousePointer_ = pointer; }
@@ -175,6 +178,7 @@ private:
     std::function<void(const std::string&)> failureListener_;
     std::vector<std::optional<int>> beeps_;
     std::vector<std::string> sounds_;
+    std::vector<std::string> topmostCalls_;
     int mousePointer_ = 0;
 
     std::int64_t nowMs_ = 0;

@@ -40,6 +40,7 @@ public:
         FORMS_ON(lblSlot, DragOver);
         FORMS_ON(lblSlot, DragDrop);
         FORMS_ON(imgMarker, MouseDown);
+        FORMS_ON_FORM(DragOver);
         FORMS_ON_FORM(DragDrop);
     }
 
@@ -65,6 +66,9 @@ public:
                  std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y)));
     }
     void imgMarker_MouseDown(int, int, float, float) { logEvent("imgMarker MouseDown"); }
+    void Form_DragOver(forms::Control& source, float, float, int state) {
+        logEvent("Form DragOver " + what(source) + " " + std::to_string(state));
+    }
     void Form_DragDrop(forms::Control& source, float, float) { logEvent("Form DragDrop " + what(source)); }
 
     std::function<void(forms::Control&)> onSlotOver;
@@ -103,7 +107,8 @@ TEST_F(DragDrop, AutomaticDragModeStartsWithoutMouseEvents) {
     ASSERT_TRUE(frm->imgMarker.userMouseDown(forms::vbLeftButton, 0, 0, 0));
     EXPECT_TRUE(frm->imgMarker.dragging());
     EXPECT_TRUE(frm->imgMarker.userDragTo(*frm, 300, 300));
-    EXPECT_EQ(eventLog(), (Log{"Form DragDrop imgMarker=marker.bmp"}));
+    EXPECT_EQ(eventLog(),
+              (Log{"Form DragOver imgMarker=marker.bmp 0", "Form DragDrop imgMarker=marker.bmp"}));
     EXPECT_FALSE(frm->imgMarker.dragging());
 }
 

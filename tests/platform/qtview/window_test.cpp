@@ -130,6 +130,35 @@ TEST_F(WindowTest, DroppingAControlReachesTheTarget) {
     QApplication::sendEvent(target, &foreign);
     EXPECT_FALSE(foreign.isAccepted());
     EXPECT_EQ(frm->log.size(), 2u);
+
+    // The window's own area takes drops too, with DragOver first.
+    frm->DragOver = [this](forms::Control& source, float, float, int state) {
+        frm->log.push_back("Form.DragOver " + source.name() + " " + std::to_string(state));
+    };
+    frm->DragDrop = [this](forms::Control& source, float, float) {
+        frm->log.push_back("Form.DragDrop " + source.name());
+    };
+    frm->log.clear();
+    QWidget* client = view().client(*frm);
+    QDragEnterEvent enterClient(QPoint(2, 2), Qt::MoveAction, mime.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(client, &enterClient);
+    QDropEvent dropClient(QPointF(2, 2), Qt::MoveAction, mime.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(client, &dropClient);
+    EXPECT_EQ(frm->log, (Log{"Form.DragOver lblName 0", "Form.DragDrop lblName"}));
+}
+
+TEST_F(WindowTest, AnAutomaticDragBeginsInTheModelWithoutMouseEvents) {
+    frm->lblName.setDragMode(1);
+    frm->lblName.DragDrop = [this](forms::Control& source, float, float) {
+        frm->log.push_back("lblName.DragDrop " + source.name());
+    };
+    QWidget* label = widgetOf(frm->lblName);
+    QTest::mousePress(label, Qt::LeftButton);
+    EXPECT_TRUE(frm->lblName.dragging());
+    // Let go at once: the drag ends on the label itself.
+    QTest::mouseRelease(label, Qt::LeftButton);
+    EXPECT_FALSE(frm->lblName.dragging());
+    EXPECT_EQ(frm->log, (Log{"lblName.DragDrop lblName"}));
 }
 
 TEST_F(WindowTest, TypingGoesKeyByKeyThroughTheModel) {
@@ -238,6 +267,18 @@ TEST_F(WindowTest, GridCellsAndTabsAnswerClicks) {
     EXPECT_EQ(frm->grdBox.row(), 2);
     EXPECT_EQ(frm->grdBox.col(), 2);
     EXPECT_EQ(frm->log, (Log{"grdBox.RowColChange 2,2", "grdBox.Click"}));
+    // A double click on a cell: one click, DblClick, and a release without a second click.
+    frm->grdBox.DblClick = [this] { frm->log.push_back("grdBox.DblClick"); };
+    frm->log.clear();
+    const QPoint cell(53 + 1 + 60, 17 + 17 + 8);
+    QTest::mousePress(grid, Qt::LeftButton, {}, cell);
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, cell);
+    QTest::mousePress(grid, Qt::LeftButton, {}, cell);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(cell), grid->mapToGlobal(QPointF(cell)),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid, &dbl);
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, cell);
+    EXPECT_EQ(frm->log, (Log{"grdBox.Click", "grdBox.DblClick"}));
     frm->log.clear();
     QWidget* tabs = widgetOf(frm->tabMain);
     auto* bar = tabs->findChild<QTabBar*>();

@@ -1,0 +1,73 @@
+#include "video/frmvideolan.h"
+
+#include "platform/forms/design.h"
+#include "platform/rt/color.h"
+#include "platform/rt/error.h"
+#include "platform/sys/launcher.h"
+#include "video/frmvideocontrols.h"
+#include "video/program_windows.h"
+
+#include <string>
+
+namespace {
+
+using forms::Keep;
+
+// The preferences' stream link caption while none is set.
+constexpr const char* NoStreamLink = "http://  < click here to add streaming url >";
+
+const forms::DesignTable& design() {
+    static const forms::DesignTable table = {
+        {"frmVideoLAN", -1, Keep, Keep, 9690, 7500, {}, {{"Caption", "Video Review"}}},
+        {"cmbEvents", -1, 120, 6480, 4095, 315, {}, {{"Visible", "False"}}},
+        {"chkPause", 1, 4335, 6480, 2655, 285, {}, {{"Caption", "Pause on Data Entry"}}},
+        {"cmdPlay", -1, 7230, 6420, 1035, 420, {}, {{"Caption", "Play"}}},
+        {"cmdClose", -1, 8490, 6420, 1035, 420, {}, {{"Caption", "Exit"}}},
+    };
+    return table;
+}
+
+}  // namespace
+
+FrmVideoLAN::FrmVideoLAN() : Form(Name), VLCPlugin21(makeVideoPlayer(VideoPlayerKind::StreamPlayer)) {
+    forms::applyDesign(*this, design());
+    FORMS_ON_FORM(Load);
+    FORMS_ON_FORM(Unload);
+    FORMS_ON(cmdPlay, Click);
+    FORMS_ON(cmdClose, Click);
+}
+
+void FrmVideoLAN::Form_Load() {
+    rt::ResumeNext step;
+    step([&] {
+        const std::string link = readOn("frmPrefs", "lblPartnerLink", -1, "Caption");
+        // The player is given web addresses only, never a file or an option.
+        if (link != NoStreamLink && sys::isWebAddress(link)) VLCPlugin21->setUrl(link);
+    });
+    OpenVideoControls(true);
+    step([] { writeOn("frmGames", "cmdReplay", -1, "Visible", "True"); });
+    step([] { writeOn("frmGames", "cmdReplay", -1, "Caption", "Replay"); });
+    step([] { writeOn("frmGames", "imgPlayVideo", -1, "Visible", "True"); });
+    step([] { writeOn("frmGames", "cmdClock", 3, "Caption", "Play"); });
+    step([] { writeOn("frmGames", "cmdClock", 3, "Tag", "Play"); });
+}
+
+void FrmVideoLAN::Form_Unload(int&) {
+    rt::ResumeNext step;
+    step([] { writeOn("frmGames", "cmdReplay", -1, "Caption", "Post Online"); });
+    CloseVideoControls();
+    step([] { windowControl("frmGames", "cmdClock", 3).setBackColor(rt::syscolor::ButtonFace); });
+    step([] { writeOn("frmGames", "cmdClock", 3, "Caption", "Camera"); });
+}
+
+void FrmVideoLAN::cmdPlay_Click() {
+    rt::ResumeNext step;
+    step([] {
+        if (forms::Form* strip = openWindow("frmVideoControls")) press(strip->control("cmdPlay"));
+    });
+    step([&] {
+        if (cmbEvents.visible()) cmbEvents.setFocus();
+    });
+}
+
+void FrmVideoLAN::cmdClose_Click() { unload(); }

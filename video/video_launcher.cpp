@@ -1,0 +1,199 @@
+#include "video/video_launcher.h"
+
+#include "console/console_state.h"
+#include "platform/forms/form.h"
+#include "platform/forms/form_ref.h"
+#include "platform/forms/ui_driver.h"
+#include "platform/rt/error.h"
+#include "platform/rt/text.h"
+#include "platform/sys/launcher.h"
+#include "video/program_windows.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+namespace {
+
+constexpr const char* NoStreamLink = "http://  < click here to add streaming url >";
+constexpr const char* FacebookHost = "www.facebook.com";
+constexpr const char* FacebookEmbed = "https://www.facebook.com/video/embed?video_id=";
+constexpr const char* YouTubeShortHost = "youtu.be";
+constexpr const char* YouTubeWatch = "https://www.youtube.com/watch?v=";
+constexpr const char* VlcDownloadPage = "https://www.videolan.org/vlc/download-windows.html";
+
+bool isWebLink(std::string_view text) { return rt::ucase(rt::left(text, 4)) == "HTTP"; }
+
+// Lower case for ASCII letters only, so positions in the copy are positions in the text.
+std::string asciiLower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// A query value: unreserved characters as they are, every other byte percent-encoded.
+std::string queryValue(std::string_view text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+// ---- the game window and the preferences, by name ----
+
+std::string videoMenuCaption() { return readOn("frmGames", "mnuVideo", 0, "Caption"); }
+void setVideoMenuCaption(const std::string& text) { writeOn("frmGames", "mnuVideo", 0, "Caption", text); }
+std::string gameLink() { return readOn("frmGames", "txtNew", 1, "Text"); }
+void setGameLink(const std::string& text) { writeOn("frmGames", "txtNew", 1, "Text", text); }
+void setPrefsLink(const std::string& text) { writeOn("frmPrefs", "lblPartnerLink", -1, "Caption", text); }
+void showStatus(const std::string& text) { writeOn("frmGames", "Label4", 5, "Caption", text); }
+
+void openReviewWindow() {
+    showStatus("Launching Streaming Video Player");
+    programWindow("frmVideoLAN").show();
+}
+
+void offerVlcInstall() {
+    const std::string prompt =
+        "You must install the free VLC 32 Bit Viewer to use this feature.  If VLC is already loaded, try "
+        "reinstalling the application.  If you are planning on using videos from YouTube, you may have to "
+        "download the YouTube patch from our [Web Support/Updates] page after VLC is installed if videos are "
+        "not displayed.\r\rDo you want to install VLC Viewer now?";
+    // Only the download page: the program never fetches an installer itself.
+    if (forms::msgBox(prompt, forms::vbYesNo, "Install VLC Viewer") == forms::vbYes)
+        sys::openUrl(VlcDownloadPage);
+}
+
+// Asks for a stream link and opens the review window for it; a link that is no web link is refused.
+void askForStream() {
+    std::string suggestion = gameLink();
+    if (!isWebLink(suggestion)) {
+        rt::testOr(false, [&] {
+            const std::string prefs = readOn("frmPrefs", "lblPartnerLink", -1, "Caption");
+            if (isWebLink(prefs) && prefs != NoStreamLink) suggestion = prefs;
+            return true;
+        });
+    }
+    const std::string answer = forms::inputBox("Enter http URL for video", "HTTP", suggestion);
+    if (!answer.empty()) {
+        setVideoMenuCaption(answer);
+        setPrefsLink(answer);
+        setGameLink(answer);
+    }
+    if (!isWebLink(videoMenuCaption())) {
+        forms::msgBox("Bad stream name.  It must start with http", forms::vbOKOnly);
+        return;
+    }
+    openReviewWindow();
+}
+
+// Runs the stream paths; false when the media player is to be opened instead.
+bool launchStream() {
+    const std::string caption = videoMenuCaption();
+    if (isWebLink(caption)) {
+        openReviewWindow();
+        writeOn("frmGames", "lblTime", -1, "Tag", "Media Pause");
+        return true;
+    }
+    if (caption != "Open Video File" && caption != "Click <Browse> to load video" && !caption.empty())
+        return false;
+    if (forms::msgBox("Do you want to stream a video from the Internet?", forms::vbYesNoCancel,
+                      "Video Source") != forms::vbYes)
+        return false;
+    askForStream();
+    return true;
+}
+
+void storeLinkHints(rt::ResumeNext& step) {
+    step([] {
+        const std::string link = gameLink();
+        if (isWebLink(link)) writeOn("frmPrefs", "lblPassword", 1, "ToolTipText", link);
+    });
+    step([] { writeOn("frmPrefs", "chkLiveSettings", 45, "Value", "0"); });
+}
+
+void storeConvertedLink(const std::string& link, const std::string& note) {
+    rt::ResumeNext step;
+    step([&] { setGameLink(link); });
+    storeLinkHints(step);
+    step([] { setVideoMenuCaption(gameLink()); });
+    step([&] { writeOn("frmPrefs", "lblPassword", 1, "Caption", note); });
+}
+
+void storePlainLink(const std::string& link) {
+    rt::ResumeNext step;
+    step([&] { setGameLink(link); });
+    step([] { setPrefsLink(gameLink()); });
+    storeLinkHints(step);
+    step([] { setVideoMenuCaption(gameLink()); });
+}
+
+// Where the text after the first find begins, or npos when find is absent.
+std::size_t after(const std::string& lower, std::string_view find) {
+    const std::size_t at = lower.find(find);
+    return at == std::string::npos ? at : at + find.size();
+}
+
+}  // namespace
+
+void LaunchVideoPlayer() {
+    try {
+        if (launchStream()) return;
+    } catch (const rt::Error&) {
+        rt::recordCurrentError();
+        offerVlcInstall();
+        return;
+    }
+    rt::ResumeNext step;
+    step([] { showStatus("Launching Video Player"); });
+    step([] { programWindow("frmMediaPlayer").show(); });
+}
+
+void NormalizeVideoLink(std::string& link) {
+    const std::size_t amp = link.find('&');
+    if (amp != std::string::npos) {
+        forms::msgBox("& character is not allow in string and will be trimmed", forms::vbOKOnly);
+        link.erase(amp);
+    }
+    const bool touchWindows = consoleState().ConsoleActive == 0;
+    const std::string lower = asciiLower(link);
+    rt::ResumeNext step;
+    if (lower.find(FacebookHost) != std::string::npos && lower.find("/videos/") != std::string::npos) {
+        std::string id = link.substr(after(lower, "/videos/"));
+        if (!id.empty() && id.back() == '/') id.pop_back();
+        const std::string converted = FacebookEmbed + queryValue(id);
+        if (touchWindows) storeConvertedLink(converted, "Facebook video path converted to :" + converted);
+    } else if (std::size_t host = after(lower, YouTubeShortHost); host != std::string::npos) {
+        const std::string id = link.substr(std::min(link.size(), host + 1));
+        const std::string converted = YouTubeWatch + queryValue(id);
+        if (touchWindows) storeConvertedLink(converted, "YouTube upload path converted to :" + converted);
+    } else if (isWebLink(link)) {
+        if (touchWindows) storePlainLink(link);
+    } else if (rt::ucase(rt::left(link, 7)) == "<IFRAME") {
+        link = rt::replace(link, "\"", "'");
+        if (touchWindows) storePlainLink(link);
+    } else if (!link.empty()) {
+        forms::msgBox("Please include ruva path including http:\\\\", forms::vbOKOnly);
+        return;
+    } else if (touchWindows) {
+        step([] { setGameLink(""); });
+        step([] { setPrefsLink(""); });
+    }
+    if (!touchWindows) return;
+    step([] {
+        if (readOn("frmPrefs", "chkLiveSettings", 47, "Value") == "1") {
+            // The upload window comes with later work; until then there is nothing to copy into.
+            if (forms::Form* upload = forms::formNamed("frmWebPost"))
+                upload->control("txtURL").setProperty("Text", gameLink());
+        }
+    });
+}
