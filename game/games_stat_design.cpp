@@ -15,7 +15,8 @@ constexpr const char* Panel = "Picture4(1)";
 // The stat page: eight columns of cells, each a heading over a stat box (400 wide, with its two
 // counters beside it) or over a figured value. Rows of cells run down from under the tabs, with a
 // line of group headings before the defense and turnover row and before the user-defined row.
-constexpr int PageWidth = 5310;
+// Inside its border the page is 5250 x 4260 twips.
+constexpr int PageWidth = 5250;
 constexpr int FirstColumn = 60;
 constexpr int ColumnPitch = 650;
 constexpr int BoxWidth = 400;
@@ -250,7 +251,14 @@ constexpr int CaptionHeight = 225;
 bool switchCaption(int index) { return index == 5 || index == 8 || index == 19 || index == 24; }
 
 void addMetricsPanel(forms::DesignTable& rows) {
-    rows.push_back({"Picture4", 1, 3295, 750, 1995, 4035, Page, {{"Visible", "False"}, {"Tag", ""}}});
+    rows.push_back({"Picture4",
+                    1,
+                    3235,
+                    750,
+                    1995,
+                    4035,
+                    Page,
+                    {{"Visible", "False"}, {"Tag", ""}, {"BorderStyle", "0"}}});
     rows.push_back({"Shape5", 1, 15, 15, 1965, 4005, Panel});
     for (const Metric& m : Metrics) {
         const int left = MetricLeft[static_cast<std::size_t>(m.column)];
@@ -259,7 +267,7 @@ void addMetricsPanel(forms::DesignTable& rows) {
                             m.caption,
                             left,
                             m.captionTop,
-                            MetricWidth,
+                            m.column < 2 ? 600 : 570,  // a little wider than the value, inside the panel
                             CaptionHeight,
                             Panel,
                             {{"Caption", m.text},
@@ -337,10 +345,10 @@ void addBoxScoreOptions(forms::DesignTable& rows) {
 // The page's head: the view caption panel (placed with the view tabs), the side of the shown
 // player and the page title; under them the "Game Data" and "Metrics" tabs in their frames.
 void addHead(forms::DesignTable& rows) {
-    rows.push_back({"Shape5", 2, 20, 420, PageWidth - 50, 315, Page});
+    rows.push_back({"Shape5", 2, 20, 420, PageWidth - 40, 315, Page});
     rows.push_back({"Shape5", 3, 45, 435, 4185, 300, Page});
-    rows.push_back({"Shape5", 0, 4260, 435, 1015, 300, Page});
-    rows.push_back({"Shape5", 4, 20, 720, PageWidth - 40, 3300, Page});
+    rows.push_back({"Shape5", 0, 4255, 435, 990, 300, Page});
+    rows.push_back({"Shape5", 4, 20, 720, PageWidth - 40, 3285, Page});
     rows.push_back({"lblHomeVisitor", -1, 900, 60, 270, 240, Page, {{"Caption", "H"}, {"Alignment", "2"}}});
     rows.push_back({"lblStats", 0, 1200, 60, PageWidth - 1230, 240, Page, {{"Caption", "Basic"}}});
     rows.push_back({"lblDef",
@@ -387,10 +395,10 @@ forms::DesignTable gamesStatDesign() {
     // The description line across the bottom of the page.
     rows.push_back({"Label4",
                     5,
-                    60,
-                    4035,
+                    30,
+                    4020,
                     5190,
-                    240,
+                    225,
                     Page,
                     {{"Caption", ""}, {"Alignment", "2"}, {"BackColor", "&HB5B5B5&"}}});
     addMetricsPanel(rows);

@@ -28,11 +28,11 @@ constexpr std::array<StripItem, 12> Strip = {{
     {4, "Lineups", 750},
 }};
 
-constexpr int StripStart = 45;
-constexpr int TabGap = 60;
+constexpr int StripStart = 30;
+constexpr int TabGap = 45;
 constexpr int LineupsGap = 70;  // "Lineups" stands 70 twips after "BoxScore"
-constexpr int TabTop = 60;
-constexpr int TabHeight = 255;
+constexpr int TabTop = 15;
+constexpr int TabHeight = 240;
 constexpr int CurrentTab = 1;  // the window opens on "Shot Chart"
 
 constexpr const char* PlainTab = "&HB3B3B3&";
@@ -82,7 +82,7 @@ forms::DesignTable gamesViewDesign() {
         }
         left += item.width + TabGap;
     }
-    rows.push_back({"shpTab", -1, markerLeft, TabTop - 30, markerWidth, TabHeight + 45, "Picture3"});
+    rows.push_back({"shpTab", -1, markerLeft, 0, markerWidth, TabTop + TabHeight + 15, "Picture3"});
     // The tab line runs in the gap between the strip and the view panels.
     rows.push_back({"pctTabLine",
                     -1,

@@ -27,6 +27,8 @@ const std::set<std::pair<std::string, std::string>> DesignedOverlaps = {
 
 bool designedOverlap(const forms::Control& a, const forms::Control& b) {
     if (DesignedOverlaps.count({a.name(), b.name()})) return true;
+    // The minutes box lies over the minutes figure, which shows when the box is hidden.
+    if (a.name() == "txtAtBats" && a.index() == 0 && b.name() == "lblPercent" && b.index() == 21) return true;
     return a.name() == "ssShotPeriods" && b.name() == "Picture2";
 }
 
@@ -44,7 +46,8 @@ bool audited(const forms::Control& c) {
     const FrmGames& g = frmGames.get();
     return declaredIn<GamesFrameControls>(g, c) || declaredIn<GamesHeaderControls>(g, c) ||
            declaredIn<GamesClockControls>(g, c) || declaredIn<GamesRosterControls>(g, c) ||
-           declaredIn<GamesEntryControls>(g, c);
+           declaredIn<GamesEntryControls>(g, c) || declaredIn<GamesStatControls>(g, c) ||
+           declaredIn<GamesViewControls>(g, c);
 }
 
 // A view shown in place of another, as the view tabs will show it.
