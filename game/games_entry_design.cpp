@@ -31,38 +31,38 @@ forms::DesignTable gamesEntryDesign() {
         {"cmdSub", -1, 910, 7125, 880, 435, "Picture4(0)", {{"Caption", "< Score >"}, hidden}},
 
         // Left column, in Picture4(0).
-        scoringButton("lblRight", 0, 0, 60, 1530, 900, "Picture4(0)", "Made"),
-        scoringButton("lblRight", 7, 0, 645, 330, 285, "Picture4(0)", "U"),
-        scoringButton("lblRight", 5, 320, 645, 330, 285, "Picture4(0)", "C"),
-        scoringButton("lblRight", 3, 1190, 645, 340, 285, "Picture4(0)", "P"),
-        scoringButton("lblRight", 2, 0, 1020, 1530, 435, "Picture4(0)", "FT"),
-        scoringButton("lblRight", 10, 0, 1500, 735, 435, "Picture4(0)", "+"),
-        scoringButton("lblRight", 9, 795, 1500, 735, 435, "Picture4(0)", "-"),
-        scoringButton("lblOption2", 1, 0, 1980, 735, 435, "Picture4(0)", "OR"),
-        scoringButton("lblOption2", 2, 795, 1980, 735, 435, "Picture4(0)", "DR"),
-        scoringButton("lblOption2", 12, 0, 1980, 1530, 435, "Picture4(0)", "Rebound"),
-        scoringButton("lblOption2", 4, 0, 2460, 735, 435, "Picture4(0)", "TO"),
-        scoringButton("lblOptionTChrg", 1, 795, 2460, 735, 435, "Picture4(0)", "OF"),
-        scoringButton("lblOption2", 5, 0, 2940, 1530, 435, "Picture4(0)", "Steal"),
-        scoringButton("lblOptions", 6, 0, 3420, 735, 435, "Picture4(0)", "DE"),
-        scoringButton("lblOption2", 8, 797, 3420, 735, 435, "Picture4(0)", "PF"),
-        scoringButton("lblOptions", 7, 0, 3900, 1530, 435, "Picture4(0)", "UDef"),
+        scoringButton("lblRight", 0, 0, 330, 1530, 900, "Picture4(0)", "Made"),
+        scoringButton("lblRight", 7, 0, 915, 330, 285, "Picture4(0)", "U"),
+        scoringButton("lblRight", 5, 320, 915, 330, 285, "Picture4(0)", "C"),
+        scoringButton("lblRight", 3, 1190, 915, 340, 285, "Picture4(0)", "P"),
+        scoringButton("lblRight", 2, 0, 1290, 1530, 435, "Picture4(0)", "FT"),
+        scoringButton("lblRight", 10, 0, 1770, 735, 435, "Picture4(0)", "+"),
+        scoringButton("lblRight", 9, 795, 1770, 735, 435, "Picture4(0)", "-"),
+        scoringButton("lblOption2", 1, 0, 2250, 735, 435, "Picture4(0)", "OR"),
+        scoringButton("lblOption2", 2, 795, 2250, 735, 435, "Picture4(0)", "DR"),
+        scoringButton("lblOption2", 12, 0, 2250, 1530, 435, "Picture4(0)", "Rebound"),
+        scoringButton("lblOption2", 4, 0, 2730, 735, 435, "Picture4(0)", "TO"),
+        scoringButton("lblOptionTChrg", 1, 795, 2730, 735, 435, "Picture4(0)", "OF"),
+        scoringButton("lblOption2", 5, 0, 3210, 1530, 435, "Picture4(0)", "Steal"),
+        scoringButton("lblOptions", 6, 0, 3690, 735, 435, "Picture4(0)", "DE"),
+        scoringButton("lblOption2", 8, 797, 3690, 735, 435, "Picture4(0)", "PF"),
+        scoringButton("lblOptions", 7, 0, 4170, 1530, 435, "Picture4(0)", "UDef"),
 
         // Right column, in the body.
-        scoringButton("lblRight", 1, 13200, 120, 1790, 900, "Panel3D3", "Shot Missed"),
-        scoringButton("lblRight", 4, 13200, 705, 340, 285, "Panel3D3", "P"),
-        scoringButton("lblRight", 6, 13537, 705, 330, 285, "Panel3D3", "C"),
-        scoringButton("lblRight", 8, 14660, 705, 330, 285, "Panel3D3", "L"),
-        scoringButton("lblOption2", 0, 13200, 3000, 865, 435, "Panel3D3", "Block"),
-        scoringButton("lblOption2", 6, 14125, 3000, 865, 435, "Panel3D3", "DE"),
-        scoringButton("lblOption2", 3, 13200, 3480, 1790, 435, "Panel3D3", "Assist"),
-        scoringButton("lblOptionTChrg", 0, 13200, 3960, 865, 435, "Panel3D3", "TC"),
+        scoringButton("lblRight", 1, 13200, 390, 1790, 900, "Panel3D3", "Shot Missed"),
+        scoringButton("lblRight", 4, 13200, 975, 340, 285, "Panel3D3", "P"),
+        scoringButton("lblRight", 6, 13537, 975, 330, 285, "Panel3D3", "C"),
+        scoringButton("lblRight", 8, 14660, 975, 330, 285, "Panel3D3", "L"),
+        scoringButton("lblOption2", 0, 13200, 3270, 865, 435, "Panel3D3", "Block"),
+        scoringButton("lblOption2", 6, 14125, 3270, 865, 435, "Panel3D3", "DE"),
+        scoringButton("lblOption2", 3, 13200, 3750, 1790, 435, "Panel3D3", "Assist"),
+        scoringButton("lblOptionTChrg", 0, 13200, 4230, 865, 435, "Panel3D3", "TC"),
         {"lstPlays", -1, 13200, 370, 1530, 6665, "Panel3D3", {{"Tag", "-1"}, hidden}},
     };
     // The quick-shot labels, one under another below "Shot Missed", dark red on grey.
     static constexpr std::string_view quickShots[] = {"Layup", "2FG", "3FG", "Dunk"};
     for (int i = 1; i <= 4; ++i) {
-        forms::DesignValues row = scoringButton("cmbLeft", i, 13200, 1080 + 480 * (i - 1), 1790, 435,
+        forms::DesignValues row = scoringButton("cmbLeft", i, 13200, 1350 + 480 * (i - 1), 1790, 435,
                                                 "Panel3D3", quickShots[i - 1]);
         row.properties.emplace_back("ForeColor", "&H00000080&");
         rows.push_back(std::move(row));

@@ -29,6 +29,12 @@ bool designedOverlap(const forms::Control& a, const forms::Control& b) {
     if (DesignedOverlaps.count({a.name(), b.name()})) return true;
     // The minutes box lies over the minutes figure, which shows when the box is hidden.
     if (a.name() == "txtAtBats" && a.index() == 0 && b.name() == "lblPercent" && b.index() == 21) return true;
+    // The small shot qualifiers sit on the side scoring "Made" (3, 5, 7) and "Shot Missed" (4, 6, 8),
+    // touching one another.
+    if (a.name() == "lblRight" && b.name() == "lblRight" && a.index() >= 3 && a.index() <= 8) {
+        const int big = a.index() % 2 == 1 ? 0 : 1;
+        if (b.index() == big || (b.index() >= 3 && b.index() % 2 == a.index() % 2)) return true;
+    }
     return a.name() == "ssShotPeriods" && b.name() == "Picture2";
 }
 
@@ -105,6 +111,30 @@ TEST_F(FrmGamesGuiTest, FullHdWindow) {
     frmGames->move(0, 0, 28800 - 300, 16200 - 2400);
     GuiTest::settle();
     auditAndSave("frmgames-1920x1080.png");
+}
+
+// Side scoring: the two columns of scoring buttons in the place of the line-up and opponent lists.
+TEST_F(FrmGamesGuiTest, SideScoringColumns) {
+    showInMainWindow(15360, 11520);
+    FrmGames& g = frmGames.get();
+    for (forms::Control* list :
+         std::initializer_list<forms::Control*>{&g.lstOrder, &g.lstOpponent, &g.lblHomeName,
+                                                &g.lblVisitorName, &g.VScroll3[0], &g.cmdOpponent[0]})
+        list->setVisible(false);
+    for (int i = 0; i <= 8; ++i)
+        g.lblRight[i].setVisible(i != 5 && i != 6);  // uncontested shots off: no "C"
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 8})
+        g.lblOption2[i].setVisible(true);
+    for (int i = 1; i <= 4; ++i)
+        g.cmbLeft[i].setVisible(true);
+    g.lblOptionTChrg[0].setVisible(true);
+    g.lblOptionTChrg[1].setVisible(true);
+    g.lblOptions[7].setVisible(true);
+    g.cmdSub.setCaption("Sub");
+    g.cmdSub.setVisible(true);
+    g.cmdSaveGame.setVisible(false);
+    GuiTest::settle();
+    auditAndSave("frmgames-side-scoring.png");
 }
 
 TEST_P(FrmGamesGuiTest, ViewInPlace) {
