@@ -2,9 +2,11 @@
 
 #include "platform/forms/design.h"
 #include "platform/rt/error.h"
+#include "platform/rt/numbers.h"
 #include "video/frmvideocontrols.h"
 #include "video/program_windows.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -18,6 +20,7 @@ forms::DesignTable design() {
         {"txtDelay", -1, 840, 6450, 735, 315, {}, {{"Text", "0"}}},
         {"chkPause", 1, 1800, 6480, 2655, 285, {}, {{"Caption", "Pause on Data Entry"}}},
         {"cmdClose", -1, 8490, 6420, 1035, 420, {}, {{"Caption", "Exit"}}},
+        {"cmdSwapVideo", -1, 7350, 6420, 1035, 420, {}, {{"Caption", "Command1"}, {"Visible", "False"}}},
     };
     // The video file and stored delay of periods 1 to 5, kept out of sight.
     for (int i = 0; i <= 4; ++i) {
@@ -35,6 +38,7 @@ FrmMediaPlayer::FrmMediaPlayer()
     FORMS_ON_FORM(Load);
     FORMS_ON_FORM(Unload);
     FORMS_ON(cmdClose, Click);
+    FORMS_ON(cmdSwapVideo, Click);
 }
 
 void FrmMediaPlayer::Form_Load() {
@@ -51,3 +55,24 @@ void FrmMediaPlayer::Form_Unload(int&) {
 }
 
 void FrmMediaPlayer::cmdClose_Click() { unload(); }
+
+void FrmMediaPlayer::cmdSwapVideo_Click() {
+    rt::ResumeNext step;
+    step([&] {
+        // Every overtime period shares the last slot.
+        const int period =
+            std::min(static_cast<int>(rt::val(readOn("frmGames", "Label14", 4, "Caption"))) - 1, 4);
+        // A period without a video shows the nearest earlier one that has one.
+        for (int slot = period; slot >= 0; --slot) {
+            if (lblVideo[slot].caption().empty()) continue;
+            setCaption(lblVideo[slot].caption());
+            lblQtr.setCaption(std::to_string(slot + 1));
+            txtDelay.setText(Text1[slot].text());
+            break;
+        }
+    });
+    // The player reloads only a file it does not already play.
+    step([&] {
+        if (WindowsMediaPlayer1->url() != caption()) WindowsMediaPlayer1->setUrl(caption());
+    });
+}

@@ -77,10 +77,10 @@ void offerVlcInstall() {
 void askForStream() {
     std::string suggestion = gameLink();
     if (!isWebLink(suggestion)) {
-        rt::testOr(false, [&] {
+        rt::ResumeNext step;
+        step([&] {
             const std::string prefs = readOn("frmPrefs", "lblPartnerLink", -1, "Caption");
             if (isWebLink(prefs) && prefs != NoStreamLink) suggestion = prefs;
-            return true;
         });
     }
     const std::string answer = forms::inputBox("Enter http URL for video", "HTTP", suggestion);

@@ -30,6 +30,7 @@ public:
     forms::CommandButton cmdReplay{this, "cmdReplay"};
     forms::ControlArray<forms::TextBox> txtNew{this, "txtNew"};
     forms::ControlArray<forms::Label> Label4{this, "Label4"};
+    forms::ControlArray<forms::Label> Label14{this, "Label14"};
     std::vector<std::string> presses;
 
     GameStandIn() : Form("frmGames") {
@@ -41,6 +42,7 @@ public:
         cmdClock[3].setCaption("Camera");
         txtNew.create(1).setText("http://");
         Label4.create(5);
+        Label14.create(4).setCaption("1");
         imgPlayVideo.setVisible(false);
         cmdReplay.setVisible(false);
         cmdReplay.setCaption("Post Online");
@@ -64,9 +66,19 @@ public:
     }
 };
 
+// A player that counts the files loaded into it.
+class FakePlayer : public VideoPlayer {
+public:
+    int loads = 0;
+    void setUrl(const std::string& url) override {
+        ++loads;
+        VideoPlayer::setUrl(url);
+    }
+};
+
 // Players the windows made, newest last; a kind listed in failing cannot be made (error 429).
 struct Players {
-    std::vector<VideoPlayer*> made;
+    std::vector<FakePlayer*> made;
     std::vector<VideoPlayerKind> failing;
 };
 
@@ -77,7 +89,7 @@ protected:
         setVideoPlayerFactory([this](VideoPlayerKind kind) {
             for (VideoPlayerKind k : players.failing)
                 if (k == kind) rt::raise(429, "ActiveX component can't create object");
-            auto p = std::make_unique<VideoPlayer>();
+            auto p = std::make_unique<FakePlayer>();
             players.made.push_back(p.get());
             return p;
         });

@@ -201,5 +201,46 @@ TEST_F(VideoTest, TheStripMirrorsTheGameClockEveryHalfSecond) {
     EXPECT_EQ(frmVideoControls->caption(), " Video Controls: 0:12");
 }
 
+struct SwapCase {
+    const char* name;
+    std::string period;
+    std::string caption;  // the window's caption afterwards; the player then plays it
+    std::string shownPeriod;
+    std::string delay;
+};
+
+class SwapVideo : public VideoTest, public ::testing::WithParamInterface<SwapCase> {};
+
+// Videos for periods 1 and 3 only; their delays 4 and 9.
+TEST_P(SwapVideo, ShowsTheVideoOfTheGamesPeriodOrTheNearestEarlierOne) {
+    FrmMediaPlayer& player = *frmMediaPlayer;
+    player.lblVideo[0].setCaption("/videos/q1.mp4");
+    player.Text1[0].setText("4");
+    player.lblVideo[2].setCaption("/videos/q3.mp4");
+    player.Text1[2].setText("9");
+    game->Label14[4].setCaption(GetParam().period);
+    press(player.cmdSwapVideo);
+    EXPECT_EQ(player.caption(), GetParam().caption);
+    EXPECT_EQ(player.player().url(), GetParam().caption);
+    EXPECT_EQ(player.lblQtr.caption(), GetParam().shownPeriod);
+    EXPECT_EQ(player.txtDelay.text(), GetParam().delay);
+}
+
+INSTANTIATE_TEST_SUITE_P(Video, SwapVideo,
+                         ::testing::Values(SwapCase{"OwnVideo", "3", "/videos/q3.mp4", "3", "9"},
+                                           SwapCase{"EarlierVideo", "2", "/videos/q1.mp4", "1", "4"},
+                                           SwapCase{"OvertimeUsesTheLastSlot", "7", "/videos/q3.mp4", "3",
+                                                    "9"}),
+                         [](const auto& row) { return row.param.name; });
+
+TEST_F(VideoTest, SwapVideoLeavesAPlayerAloneThatPlaysTheRightFile) {
+    FrmMediaPlayer& player = *frmMediaPlayer;
+    player.lblVideo[0].setCaption("/videos/q1.mp4");
+    player.player().setUrl("/videos/q1.mp4");
+    press(player.cmdSwapVideo);
+    ASSERT_EQ(players.made.size(), 1u);
+    EXPECT_EQ(players.made[0]->loads, 1);
+}
+
 }  // namespace
 }  // namespace videotest
