@@ -1,5 +1,5 @@
 #pragma once
-// The plays panel: view, team and mode labels over the codes grid, the shot type boxes.
+// The plays panel (Scout): the close, view, team and cut labels over the plays grid.
 #include "game/games_control_types.h"
 
 struct GamesPlaysControls {

@@ -5,6 +5,9 @@
 #include "platform/rt/error.h"
 #include "platform/rt/text.h"
 
+#include <deque>
+#include <string>
+
 namespace forms {
 
 namespace {
@@ -38,6 +41,14 @@ void applyProperties(Target& target, const DesignValues& row) {
         target.setProperty(name, value);
 }
 
+// "TextMatrix(0,c)", kept for the program's life: a design row holds only views of its names.
+std::string_view headingCell(std::size_t col) {
+    static std::deque<std::string> names;
+    while (names.size() <= col)
+        names.push_back("TextMatrix(0," + std::to_string(names.size()) + ")");
+    return names[col];
+}
+
 // A row named after the window itself sets the window's own values.
 void applyToForm(Form& form, const DesignValues& row) {
     if (!row.container.empty()) rt::raise(rt::ErrInvalidPropertyValue);
@@ -46,6 +57,13 @@ void applyToForm(Form& form, const DesignValues& row) {
 }
 
 }  // namespace
+
+DesignProperties headingRow(std::initializer_list<std::string_view> headings) {
+    DesignProperties cells;
+    for (std::string_view heading : headings)
+        cells.emplace_back(headingCell(cells.size()), heading);
+    return cells;
+}
 
 void applyDesign(Form& form, const DesignTable& table) {
     for (const DesignValues& row : table) {

@@ -6,6 +6,7 @@
 // property 438, a bad value 13 or 380, so a typo in a table fails the window's load test.
 #include "platform/forms/form.h"
 
+#include <initializer_list>
 #include <limits>
 #include <string_view>
 #include <utility>
@@ -23,6 +24,11 @@ struct DesignValues {
     std::vector<std::pair<std::string_view, std::string_view>> properties = {};  // {"Caption", "&Add Game"}
 };
 using DesignTable = std::vector<DesignValues>;
+using DesignProperties = std::vector<std::pair<std::string_view, std::string_view>>;
+
+// A grid's heading row as design properties: {"TextMatrix(0,c)", heading} for each heading, c
+// counting from 0. The headings must outlive the table (string literals do).
+DesignProperties headingRow(std::initializer_list<std::string_view> headings);
 
 void applyDesign(Form& form, const DesignTable& table);
 

@@ -3,6 +3,7 @@
 #include "forms_test_support.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/frame.h"
+#include "platform/forms/grid.h"
 #include "platform/forms/label.h"
 #include "platform/forms/list_box.h"
 #include "platform/forms/picture_box.h"
@@ -19,6 +20,7 @@ public:
     forms::ControlArray<forms::PictureBox> pctStats{this, "pctStats"};
     forms::ControlArray<forms::Label> lblPlayer{this, "lblPlayer"};
     forms::ListBox lstTeams{this, "lstTeams"};
+    forms::Grid GridScores{this, "GridScores"};
 
     FrmDesign() : Form("frmDesign") {
         lblTitle.setTop(777);
@@ -100,6 +102,17 @@ TEST_F(FormsTest, DesignRowsBeforeABadOneAreApplied) {
               }),
               438);
     EXPECT_EQ(frm->lblPlayer[5].left(), 300);
+}
+
+TEST_F(FormsTest, AHeadingRowFillsRowZeroFromTheFirstColumn) {
+    forms::FormRef<FrmDesign> frm;
+    forms::DesignValues row{"GridScores", -1, Keep, Keep, Keep, Keep, {}, {{"Cols", "3"}}};
+    for (const auto& cell : forms::headingRow({"#", "Name", "Pts"}))
+        row.properties.push_back(cell);
+    forms::applyDesign(*frm, {row});
+    EXPECT_EQ(frm->GridScores.textMatrix(0, 0), "#");
+    EXPECT_EQ(frm->GridScores.textMatrix(0, 1), "Name");
+    EXPECT_EQ(frm->GridScores.textMatrix(0, 2), "Pts");
 }
 
 }  // namespace
