@@ -7,6 +7,13 @@ namespace {
 
 using Properties = forms::DesignProperties;
 
+// Outer sizes of the bordered view panels (the layout counts from them; a fixed single border
+// takes 30 twips a side of the inside).
+constexpr int GridsWidth = 5640;
+constexpr int GridsHeight = 2370;
+constexpr int TextViewWidth = 5805;
+constexpr int TextViewHeight = 4320;
+
 // The grid titles: grey bars with dark blue text that maximize their grid when clicked.
 Properties gridTitle() {
     return {{"Caption", "Basic"},
@@ -15,21 +22,28 @@ Properties gridTitle() {
             {"ForeColor", "&H400000&"}};
 }
 
-// The own team's grid under its title, the opponent's under the second title lower down.
+// The own team's grid under its title and the side commands, the opponent's under the second
+// title; the two share the height left.
+constexpr int TitleHeight = 225;
+constexpr int FirstGridTop = 440;  // under the side commands
+constexpr int GridHeight = (GridsHeight - 60 - 15 - FirstGridTop - 2 * 20 - TitleHeight) / 2;
+constexpr int SecondTitleTop = FirstGridTop + GridHeight + 20;
+constexpr int SecondGridTop = SecondTitleTop + TitleHeight + 20;
+
 forms::DesignTable boxScoreGrids() {
     forms::DesignTable rows = {
-        {"lblStats", 3, 150, 60, 3735, 225, "pctStats(5)", gridTitle()},
-        {"lblStats", 2, 810, 1950, 3735, 225, "pctStats(5)", gridTitle()},
+        {"lblStats", 3, 150, 60, 3735, TitleHeight, "pctStats(5)", gridTitle()},
+        {"lblStats", 2, 810, SecondTitleTop, 3735, TitleHeight, "pctStats(5)", gridTitle()},
     };
-    constexpr std::array<std::array<int, 2>, 2> topAndHeight = {{{440, 1490}, {2225, 475}}};
+    constexpr std::array<int, 2> tops = {FirstGridTop, SecondGridTop};
     for (int side = 0; side < 2; ++side) {
-        const auto [top, height] = topAndHeight[static_cast<std::size_t>(side)];
+        const int top = tops[static_cast<std::size_t>(side)];
         forms::DesignValues grid{"StatGrid",
                                  side,
                                  80,
                                  top,
-                                 5500,
-                                 height,
+                                 GridsWidth - 200,
+                                 GridHeight,
                                  "pctStats(5)",
                                  {{"FixedRows", "0"}, {"FixedCols", "0"}, {"Rows", "1"}, {"Cols", "22"}}};
         for (const auto& cell : forms::headingRow({"#",    "Name", "GS",  "Min", "FG-A", "FG%", "3P-A", "3P%",
@@ -38,14 +52,14 @@ forms::DesignTable boxScoreGrids() {
             grid.properties.push_back(cell);
         rows.push_back(std::move(grid));
         // Hidden beside the grid's first rows; shown only by code that has the players' photos.
-        rows.push_back({"Photo", side, 5000, top, 600, 480, "pctStats(5)", {{"Visible", "False"}}});
+        rows.push_back(
+            {"Photo", side, GridsWidth - 760, top, 600, 480, "pctStats(5)", {{"Visible", "False"}}});
     }
     return rows;
 }
 
 struct SideCommand {
     int index;
-    int left;
     int width;
     std::string_view caption;
     std::string_view hint;
@@ -55,18 +69,20 @@ struct SideCommand {
 // only "Update" shows outside live scoring.
 forms::DesignTable sideCommands() {
     static constexpr std::array<SideCommand, 6> commands = {{
-        {0, 4910, 690, "Update", "Update players stats"},
-        {1, 4250, 660, "Events", "View play by play (Events)"},
-        {5, 3545, 705, "Factors", "View Game Factors"},
-        {4, 2450, 1095, " Lrg Display", "Large Event Display"},
-        {2, 1895, 555, "Scout", "Analyze Live Stats by Play types, Defense, Pt Guard"},
-        {3, 1175, 720, "+ Video", "Load/View Game Video"},
+        {0, 690, "Update", "Update players stats"},
+        {1, 660, "Events", "View play by play (Events)"},
+        {5, 705, "Factors", "View Game Factors"},
+        {4, 1095, " Lrg Display", "Large Event Display"},
+        {2, 555, "Scout", "Analyze Live Stats by Play types, Defense, Pt Guard"},
+        {3, 720, "+ Video", "Load/View Game Video"},
     }};
     forms::DesignTable rows;
-    for (const SideCommand& c : commands)
+    int right = GridsWidth - 100;
+    for (const SideCommand& c : commands) {
+        right -= c.width;
         rows.push_back({"lblUpdate",
                         c.index,
-                        c.left,
+                        right,
                         60,
                         c.width,
                         360,
@@ -78,11 +94,12 @@ forms::DesignTable sideCommands() {
                          {"FontName", "Microsoft Sans Serif"},
                          {"FontSize", "9.75"},
                          {"Visible", c.index == 0 ? "True" : "False"}}});
+    }
     rows.push_back({"lblLargeDisplay",
                     -1,
                     30,
                     30,
-                    5640,
+                    GridsWidth - 120,
                     420,
                     "pctStats(5)",
                     {{"Caption", "Large Event Display"},
@@ -103,13 +120,18 @@ forms::DesignTable textViews() {
     boxScore.emplace_back("FontSize", "8");
     Properties help = multiLine;
     help.emplace_back("Visible", "False");
+    constexpr int top = 100;
+    constexpr int buttonHeight = 375;
+    constexpr int buttonTop = TextViewHeight - buttonHeight - 100;
+    constexpr int textWidth = TextViewWidth - 200;
     return {
-        {"txtNotes", -1, 175, 100, 5510, 4120, "pctStats(2)", multiLine},
-        {"txtBoxScore", -1, 100, 100, 5660, 3645, "pctStats(3)", boxScore},
-        {"txtHelp", -1, 100, 100, 5660, 4120, "pctStats(3)", help},
-        {"cmdPrint", 0, 100, 3845, 600, 375, "pctStats(3)", {{"Caption", "Print"}, {"Tag", ""}}},
-        {"cmdPrint", 1, 760, 3845, 1440, 375, "pctStats(3)", {{"Caption", "Add Play-by-Play"}}},
-        {"cmdPrint", 2, 2260, 3845, 1020, 375, "pctStats(3)", {{"Caption", "Post HTML"}}},
+        {"txtNotes", -1, 175, top, TextViewWidth - 350, TextViewHeight - 60 - top - 100, "pctStats(2)",
+         multiLine},
+        {"txtBoxScore", -1, 60, top, textWidth, buttonTop - 100 - top, "pctStats(3)", boxScore},
+        {"txtHelp", -1, 60, top, textWidth, TextViewHeight - top - 100, "pctStats(3)", help},
+        {"cmdPrint", 0, 60, buttonTop, 600, buttonHeight, "pctStats(3)", {{"Caption", "Print"}, {"Tag", ""}}},
+        {"cmdPrint", 1, 720, buttonTop, 1440, buttonHeight, "pctStats(3)", {{"Caption", "Add Play-by-Play"}}},
+        {"cmdPrint", 2, 2220, buttonTop, 1020, buttonHeight, "pctStats(3)", {{"Caption", "Post HTML"}}},
     };
 }
 

@@ -2,94 +2,118 @@
 
 namespace {
 
-// The command bar: undo and preferences at the left, the wide clock start button, then the other
-// stats and defensive points buttons; the event list lies under the row, shown only by live code.
+using Properties = forms::DesignProperties;
+
+// Inner sizes of the two bordered picture boxes (a fixed single border takes 30 twips a side).
+constexpr int BarWidth = 9300 - 60;
+constexpr int BarHeight = 480 - 60;
+constexpr int LogWidth = 3625;  // the layout counts from the outer width
+constexpr int LogHeight = 2370;
+
+// The command bar: undo and preferences at the left, the wide clock start button (its row is the
+// clock's), then the other stats and defensive points buttons; the event list lies under the row,
+// shown only by live code.
+constexpr int ButtonWidth = 600;
+constexpr int OtherLeft = BarWidth - 30 - 2 * ButtonWidth;
+
 forms::DesignTable commandBar() {
+    const Properties undo = {{"Caption", "&Undo"}, {"Style", "1"}, {"BackColor", "&HC0C0FF&"}, {"Tag", ""}};
+    const Properties dpts = {{"Caption", "DPTS"}, {"ToolTipText", "Defensive Points Given Up"}};
     return {
+        {"cmdLive", 0, 30, 0, ButtonWidth, BarHeight, "picLiveControls", undo},
         {"cmdLive",
+         3,
+         30 + ButtonWidth,
          0,
-         30,
-         15,
-         600,
-         450,
+         ButtonWidth,
+         BarHeight,
          "picLiveControls",
-         {{"Caption", "&Undo"}, {"Style", "1"}, {"BackColor", "&HC0C0FF&"}, {"Tag", ""}}},
-        {"cmdLive", 3, 630, 15, 600, 450, "picLiveControls", {{"Caption", "Prefs"}}},
-        {"cmdLive", 5, 8190, 15, 600, 450, "picLiveControls", {{"Caption", "Other"}}},
-        {"cmdLive",
-         1,
-         8790,
-         15,
-         600,
-         450,
+         {{"Caption", "Prefs"}}},
+        {"cmdLive", 5, OtherLeft, 0, ButtonWidth, BarHeight, "picLiveControls", {{"Caption", "Other"}}},
+        {"cmdLive", 1, OtherLeft + ButtonWidth, 0, ButtonWidth, BarHeight, "picLiveControls", dpts},
+        {"lstEvents",
+         -1,
+         0,
+         0,
+         BarWidth,
+         BarHeight,
          "picLiveControls",
-         {{"Caption", "DPTS"}, {"ToolTipText", "Defensive Points Given Up"}}},
-        {"lstEvents", -1, 0, 15, 9420, 450, "picLiveControls", {{"FontSize", "10"}, {"Visible", "False"}}},
+         {{"FontSize", "10"}, {"Visible", "False"}}},
     };
 }
 
-// The event log: title and efficiency read-out at the left of the header row, the commands and
-// time labels laid right to left from the panel's right edge, the grid under them.
-forms::DesignTable eventLog() {
+// The event log's header row: title and efficiency read-out at the left; the commands and time
+// labels right to left from the panel's right edge, as the window's layout lays them.
+constexpr int RowTop = 30;
+constexpr int RowHeight = 225;
+constexpr int Gap = 30;
+constexpr int CloseLeft = LogWidth - 60 - 30 - 450;
+constexpr int VideoLeft = CloseLeft - Gap - 450;
+constexpr int ElapsedLeft = VideoLeft - Gap - 420;
+constexpr int LastTimeLeft = ElapsedLeft - Gap - 420;
+constexpr int FindLeft = LastTimeLeft - Gap - 720;
+
+forms::DesignTable headerRow() {
+    const Properties title = {
+        {"Caption", "Events"}, {"ForeColor", "&H0&"}, {"FontUnderline", "False"}, {"Tag", ""}};
+    const Properties lastTime = {{"Caption", "0:0"}, {"ToolTipText", "Elapsed (Camera) Time"}, {"Tag", ""}};
+    const Properties elapsed = {{"Caption", "0:0"},
+                                {"ToolTipText", "Double Click to set time. Camera button to start time"}};
+    return {
+        {"lblEvents", -1, 30, RowTop, 570, RowHeight, "pctStats(4)", title},
+        {"lblLastNet", -1, 630, RowTop, 270, RowHeight, "pctStats(4)", {{"Caption", "Eff"}}},
+        {"lblEventClose", 2, FindLeft, RowTop, 720, RowHeight, "pctStats(4)", {{"Caption", "Find Next"}}},
+        {"lblLastTime", 1, LastTimeLeft, RowTop, 420, RowHeight, "pctStats(4)", lastTime},
+        // The clock of the last event: kept by live entry, never shown in the header.
+        {"lblLastTime",
+         0,
+         LastTimeLeft,
+         RowTop,
+         420,
+         RowHeight,
+         "pctStats(4)",
+         {{"Caption", "0:0"}, {"Tag", ""}, {"Visible", "False"}}},
+        {"lblElapsedTime", -1, ElapsedLeft, RowTop, 420, RowHeight, "pctStats(4)", elapsed},
+        {"lblEventClose", 1, VideoLeft, RowTop, 450, RowHeight, "pctStats(4)", {{"Caption", "Video"}}},
+        {"lblEventClose", 0, CloseLeft, RowTop, 450, RowHeight, "pctStats(4)", {{"Caption", "Close"}}},
+    };
+}
+
+// The grid under the header row, with its heading row until live scoring records events.
+constexpr int GridLeft = 80;
+constexpr int GridTop = 270;
+
+forms::DesignTable eventGrid() {
     forms::DesignValues grid{
-        "GridEvents",  0,
-        100,           270,
-        3470,          2390,
-        "pctStats(4)", {{"FixedRows", "0"}, {"FixedCols", "0"}, {"Rows", "1"}, {"Cols", "25"}, {"Tag", ""}}};
+        "GridEvents",   0,
+        GridLeft,       GridTop,
+        LogWidth - 220, LogHeight - GridTop - 100,
+        "pctStats(4)",  {{"FixedRows", "0"}, {"FixedCols", "0"}, {"Rows", "1"}, {"Cols", "25"}, {"Tag", ""}}};
     for (const auto& cell :
          forms::headingRow({"T",     "#",   "Run", "Player", "Event", "P",    "Clock", "H",  "V",
                             "Mar",   "Eff", "Pos", "Play",   "Typ",   "Def",  "UCst",  "PG", "Ref",
                             "Video", "End", "Tag", "Loc",    "+/-",   "5man", "5manO"}))
         grid.properties.push_back(cell);
     return {
-        {"lblEvents",
-         -1,
-         60,
-         30,
-         600,
-         225,
-         "pctStats(4)",
-         {{"Caption", "Events"}, {"ForeColor", "&H0&"}, {"FontUnderline", "False"}, {"Tag", ""}}},
-        {"lblLastNet", -1, 690, 30, 300, 225, "pctStats(4)", {{"Caption", "Eff"}}},
-        {"lblEventClose", 2, 1020, 30, 750, 225, "pctStats(4)", {{"Caption", "Find Next"}}},
-        {"lblLastTime",
-         1,
-         1800,
-         30,
-         420,
-         225,
-         "pctStats(4)",
-         {{"Caption", "0:0"}, {"ToolTipText", "Elapsed (Camera) Time"}, {"Tag", ""}}},
-        // The clock of the last event: kept by live entry, never shown in the header.
-        {"lblLastTime",
-         0,
-         1800,
-         30,
-         420,
-         225,
-         "pctStats(4)",
-         {{"Caption", "0:0"}, {"Tag", ""}, {"Visible", "False"}}},
-        {"lblElapsedTime",
-         -1,
-         2250,
-         30,
-         420,
-         225,
-         "pctStats(4)",
-         {{"Caption", "0:0"}, {"ToolTipText", "Double Click to set time. Camera button to start time"}}},
-        {"lblEventClose", 1, 2700, 30, 450, 225, "pctStats(4)", {{"Caption", "Video"}}},
-        {"lblEventClose", 0, 3180, 30, 450, 225, "pctStats(4)", {{"Caption", "Close"}}},
         grid,
         // Over the first column of the selected row while a game video is set.
-        {"imgaddarrow", -1, 133, 280, 240, 240, "pctStats(4)", {{"Visible", "False"}, {"Tag", ""}}},
+        {"imgaddarrow",
+         -1,
+         GridLeft + 33,
+         GridTop + 10,
+         240,
+         240,
+         "pctStats(4)",
+         {{"Visible", "False"}, {"Tag", ""}}},
     };
 }
 
 }  // namespace
 
 forms::DesignTable gamesLogDesign() {
-    forms::DesignTable rows = commandBar();
-    for (auto& row : eventLog())
-        rows.push_back(std::move(row));
+    forms::DesignTable rows;
+    for (auto part : {commandBar(), headerRow(), eventGrid()})
+        for (auto& row : part)
+            rows.push_back(std::move(row));
     return rows;
 }

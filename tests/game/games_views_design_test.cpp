@@ -71,7 +71,6 @@ const Value designValues[] = {
     {"lblStats", 2, "Caption", "Basic"},
     {"lblStats", 2, "ToolTipText", "Click to maximize"},
     {"lblStats", 2, "Left", "810"},
-    {"lblStats", 2, "Top", "1950"},
     {"lblUpdate", 0, "Caption", "Update"},
     {"lblUpdate", 0, "ToolTipText", "Update players stats"},
     {"lblUpdate", 0, "Visible", "True"},
