@@ -112,6 +112,9 @@ forms::DesignTable sideCommands() {
     return rows;
 }
 
+// The Info view's notes under the game's information fields (four rows, 375 apart from 60).
+constexpr int NotesTop = 1560;
+
 // The Info view's notes and the BoxScore view's text with its command row at the bottom; the
 // help text takes the box score's place when shown.
 forms::DesignTable textViews() {
@@ -125,8 +128,8 @@ forms::DesignTable textViews() {
     constexpr int buttonTop = TextViewHeight - buttonHeight - 100;
     constexpr int textWidth = TextViewWidth - 200;
     return {
-        {"txtNotes", -1, 175, top, TextViewWidth - 350, TextViewHeight - 60 - top - 100, "pctStats(2)",
-         multiLine},
+        {"txtNotes", -1, 175, NotesTop, TextViewWidth - 350, TextViewHeight - 60 - NotesTop - 100,
+         "pctStats(2)", multiLine},
         {"txtBoxScore", -1, 60, top, textWidth, buttonTop - 100 - top, "pctStats(3)", boxScore},
         {"txtHelp", -1, 60, top, textWidth, TextViewHeight - top - 100, "pctStats(3)", help},
         {"cmdPrint", 0, 60, buttonTop, 600, buttonHeight, "pctStats(3)", {{"Caption", "Print"}, {"Tag", ""}}},

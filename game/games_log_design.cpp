@@ -19,6 +19,12 @@ constexpr int OtherLeft = BarWidth - 30 - 2 * ButtonWidth;
 forms::DesignTable commandBar() {
     const Properties undo = {{"Caption", "&Undo"}, {"Style", "1"}, {"BackColor", "&HC0C0FF&"}, {"Tag", ""}};
     const Properties dpts = {{"Caption", "DPTS"}, {"ToolTipText", "Defensive Points Given Up"}};
+    const Properties start = {{"Caption", "S&tart"},
+                              {"ToolTipText", "Start/Stop Clock"},
+                              {"Style", "1"},
+                              {"BackColor", "&HC0C0C0&"},
+                              {"Tag", ""}};
+    constexpr int startLeft = 30 + 2 * ButtonWidth;
     return {
         {"cmdLive", 0, 30, 0, ButtonWidth, BarHeight, "picLiveControls", undo},
         {"cmdLive",
@@ -29,6 +35,7 @@ forms::DesignTable commandBar() {
          BarHeight,
          "picLiveControls",
          {{"Caption", "Prefs"}}},
+        {"cmdClock", 0, startLeft, 0, OtherLeft - startLeft, BarHeight, "picLiveControls", start},
         {"cmdLive", 5, OtherLeft, 0, ButtonWidth, BarHeight, "picLiveControls", {{"Caption", "Other"}}},
         {"cmdLive", 1, OtherLeft + ButtonWidth, 0, ButtonWidth, BarHeight, "picLiveControls", dpts},
         {"lstEvents",

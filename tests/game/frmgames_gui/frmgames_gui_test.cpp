@@ -53,7 +53,8 @@ bool audited(const forms::Control& c) {
     return declaredIn<GamesFrameControls>(g, c) || declaredIn<GamesHeaderControls>(g, c) ||
            declaredIn<GamesClockControls>(g, c) || declaredIn<GamesRosterControls>(g, c) ||
            declaredIn<GamesEntryControls>(g, c) || declaredIn<GamesStatControls>(g, c) ||
-           declaredIn<GamesViewControls>(g, c);
+           declaredIn<GamesViewControls>(g, c) || declaredIn<GamesLogControls>(g, c) ||
+           declaredIn<GamesBoxControls>(g, c) || declaredIn<GamesPlaysControls>(g, c);
 }
 
 // A view shown in place of another, as the view tabs will show it.
