@@ -1,10 +1,12 @@
 #include "game/games_court_controls.h"
 
 #include <array>
+#include <utility>
+#include <vector>
 
 // The players on court. In the live entry panel pctStats(1) a column of court labels stands on
 // each side of the court picture: the defence selector on top, the five players, the team slot
-// "T" at the bottom. Each card panel (pctStats 6 home, 7 visitor, 1750 x 4320) holds the team
+// "T" at the bottom. Each card panel (pctStats 6 home, 7 visitor, 1720 x 4320) holds the team
 // name, a card per court slot and a row of command buttons; the cards are laid out again at run
 // time from the panel width.
 namespace {
@@ -14,44 +16,41 @@ constexpr Property hidden = {"Visible", "False"};
 constexpr Property centred = {"Alignment", "2"};
 
 // Court label columns inside pctStats(1), beside the court picture.
-constexpr int HomeColumnLeft = 15;
-constexpr int VisitorColumnLeft = 5220;
-constexpr int ColumnWidth = 615;
+constexpr int HomeColumnLeft = 0;
+constexpr int VisitorColumnLeft = 5130;
+constexpr int ColumnWidth = 600;
 constexpr int FirstLabelTop = 345;
-constexpr int LabelHeight = 705;
+constexpr int LabelHeight = 690;
 constexpr int LabelPitch = LabelHeight + 15;
 
-// Card geometry inside a card panel.
-constexpr int PanelWidth = 1750;
-constexpr int CardTop = 330;
-constexpr int CardHeight = 720;
+// Card geometry inside a card panel; its 3-D border leaves 1660 x 4260 inside.
+constexpr int PanelWidth = 1720;
+constexpr int InnerWidth = PanelWidth - 60;
+constexpr int CardTop = 315;
+constexpr int CardHeight = 705;
 constexpr int NameHeight = 225;
 constexpr int HeadHeight = 195;
 constexpr int ValueHeight = 285;
-constexpr int ButtonTop = CardTop + 5 * CardHeight + 15;
+constexpr int ButtonTop = CardTop + 5 * CardHeight + 30;
+
+struct Place {
+    int left, top, width, height;
+};
+
+void add(forms::DesignTable& rows, std::string_view name, int index, std::string_view container, Place at,
+         std::vector<Property> properties = {}) {
+    rows.push_back({name, index, at.left, at.top, at.width, at.height, container, std::move(properties)});
+}
 
 void courtColumns(forms::DesignTable& rows) {
     for (const auto& [name, left] :
          {std::pair{"lblHome", HomeColumnLeft}, std::pair{"lblVisitor", VisitorColumnLeft}}) {
         for (int k = 1; k <= 5; ++k)
-            rows.push_back(
-                {name,
-                 k,
-                 left,
-                 FirstLabelTop + (k - 1) * LabelPitch,
-                 ColumnWidth,
-                 LabelHeight,
-                 "pctStats(1)",
-                 {{"Caption", "_"}, {"BackColor", "&HC0C0C0&"}, {"FontSize", "20"}, centred, {"Tag", ""}}});
-        rows.push_back(
-            {name,
-             0,
-             left,
-             FirstLabelTop + 5 * LabelPitch,
-             ColumnWidth,
-             345,
-             "pctStats(1)",
-             {{"Caption", "T"}, {"BackColor", "&HC0C0C0&"}, {"FontSize", "14"}, centred, {"Tag", ""}}});
+            add(rows, name, k, "pctStats(1)",
+                {left, FirstLabelTop + (k - 1) * LabelPitch, ColumnWidth, LabelHeight},
+                {{"Caption", "_"}, {"BackColor", "&HC0C0C0&"}, {"FontSize", "20"}, centred, {"Tag", ""}});
+        add(rows, name, 0, "pctStats(1)", {left, FirstLabelTop + 5 * LabelPitch, ColumnWidth, 375},
+            {{"Caption", "T"}, {"BackColor", "&HC0C0C0&"}, {"FontSize", "14"}, centred, {"Tag", ""}});
     }
 }
 
@@ -78,16 +77,10 @@ void card(forms::DesignTable& rows, int side, int k) {
     const int zero = k - 1 + 5 * side;
     const int one = k + 5 * side;
     const int heads = t + NameHeight, values = heads + HeadHeight;
-    label(rows, panel, "lblName", one, "Name", {30, PanelWidth - 60}, t, NameHeight);
+    label(rows, panel, "lblName", one, "Name", {30, InnerWidth - 60}, t, NameHeight);
     // The photo stands at the panel's outer edge while photos are shown (hidden at design).
-    rows.push_back({home ? "PhotoHome" : "PhotoVisitor",
-                    k,
-                    home ? PanelWidth - 390 - 30 : 30,
-                    heads,
-                    390,
-                    390,
-                    panel,
-                    {{"Stretch", "True"}, {"Tag", ""}, hidden}});
+    add(rows, home ? "PhotoHome" : "PhotoVisitor", k, panel,
+        {home ? InnerWidth - 390 - 30 : 30, heads, 390, 390}, {{"Stretch", "True"}, {"Tag", ""}, hidden});
     label(rows, panel, "lblPicPts", zero, "PTS", columns[0], heads, HeadHeight);
     label(rows, panel, "lblPts", zero, "0", columns[0], values, ValueHeight, true);
     label(rows, panel, "lblPicHead", one, "PF", columns[1], heads, HeadHeight);
@@ -99,71 +92,41 @@ void card(forms::DesignTable& rows, int side, int k) {
     rows.back().properties.emplace_back("Tag", "0");
     // Shown by their settings: defensive points, the rebounds (offensive k+9/k+14, defensive
     // k+19/k+24 with the caption k+9/k+14) and the time-in stamp.
-    label(rows, panel, "lblDPts", zero, "0", {1470, 255}, heads, HeadHeight, false, false);
+    label(rows, panel, "lblDPts", zero, "0", {1470, 180}, heads, HeadHeight, false, false);
     const int reb = k + 9 + 5 * side;
     label(rows, panel, "lblPicPts", reb, "REB ", {465, 660}, heads, HeadHeight, false, false);
     label(rows, panel, "lblPts", reb, "0", columns[1], values, ValueHeight, true, false);
     label(rows, panel, "lblPts", reb + 10, "0", columns[2], values, ValueHeight, true, false);
-    label(rows, panel, "Label8", zero, "", {1470, 255}, values, HeadHeight, false, false);
+    label(rows, panel, "Label8", zero, "", {1470, 180}, values, HeadHeight, false, false);
     rows.back().properties.emplace_back("Tag", "");
 }
 
 void cardPanels(forms::DesignTable& rows) {
-    rows.push_back({"lblTeamName",
-                    0,
-                    30,
-                    30,
-                    PanelWidth - 60,
-                    255,
-                    "pctStats(6)",
-                    {{"Caption", "Home Team"}, centred, {"Tag", ""}}});
-    rows.push_back({"lblTeamName",
-                    1,
-                    30,
-                    30,
-                    PanelWidth - 60,
-                    255,
-                    "pctStats(7)",
-                    {{"Caption", "+ Add Team"}, centred, {"Tag", ""}}});
+    add(rows, "lblTeamName", 0, "pctStats(6)", {30, 30, InnerWidth - 60, 255},
+        {{"Caption", "Home Team"}, centred, {"Tag", ""}});
+    add(rows, "lblTeamName", 1, "pctStats(7)", {30, 30, InnerWidth - 60, 255},
+        {{"Caption", "+ Add Team"}, centred, {"Tag", ""}});
     // Point guard marks and the video marks over the team name; shown only by their settings.
-    rows.push_back({"imgPointGuard", 0, PanelWidth - 240 - 100, 30, 240, 240, "pctStats(6)", {hidden}});
-    rows.push_back({"lblPGNo",
-                    0,
-                    PanelWidth - 240 - 75,
-                    30,
-                    195,
-                    240,
-                    "pctStats(6)",
-                    {{"Caption", "#"}, {"Tag", ""}, hidden}});
-    rows.push_back(
-        {"imgPlayVideo", -1, PanelWidth - 240 - 155, 30, 240, 240, "pctStats(6)", {{"Tag", ""}, hidden}});
-    rows.push_back({"imgStream", -1, 60, 30, 240, 240, "pctStats(6)", {{"Tag", ""}, hidden}});
-    rows.push_back({"imgPointGuard", 1, 100, 30, 240, 240, "pctStats(7)", {hidden}});
-    rows.push_back({"lblPGNo", 1, 125, 30, 195, 240, "pctStats(7)", {{"Caption", "#"}, {"Tag", ""}, hidden}});
-    // Slot markers: a frame round the chosen card and two lines to its court label.
-    rows.push_back({"shpHome", -1, 20, CardTop - 10, PanelWidth - 40, CardHeight, "pctStats(6)", {hidden}});
-    rows.push_back(
-        {"shpVisitor", -1, 20, CardTop - 10, PanelWidth - 40, CardHeight, "pctStats(7)", {hidden}});
-    for (int i = 0; i < 2; ++i)
-        rows.push_back({"Line2Home",
-                        i,
-                        forms::Keep,
-                        forms::Keep,
-                        forms::Keep,
-                        forms::Keep,
-                        "pctStats(6)",
-                        {{"X1", "1720"},
-                         {"X2", "1750"},
-                         {"Y1", i ? "1050" : "330"},
-                         {"Y2", i ? "1050" : "330"},
-                         hidden}});
+    add(rows, "imgPointGuard", 0, "pctStats(6)", {InnerWidth - 240 - 100, 30, 240, 240}, {hidden});
+    add(rows, "lblPGNo", 0, "pctStats(6)", {InnerWidth - 240 - 75, 30, 195, 240},
+        {{"Caption", "#"}, {"Tag", ""}, hidden});
+    add(rows, "imgPlayVideo", -1, "pctStats(6)", {InnerWidth - 240 - 155, 30, 240, 240},
+        {{"Tag", ""}, hidden});
+    add(rows, "imgStream", -1, "pctStats(6)", {60, 30, 240, 240}, {{"Tag", ""}, hidden});
+    add(rows, "imgPointGuard", 1, "pctStats(7)", {100, 30, 240, 240}, {hidden});
+    add(rows, "lblPGNo", 1, "pctStats(7)", {125, 30, 195, 240}, {{"Caption", "#"}, {"Tag", ""}, hidden});
+    // Slot markers: a frame round the chosen card and two lines from it towards its court label.
+    add(rows, "shpHome", -1, "pctStats(6)", {10, CardTop - 10, InnerWidth - 20, CardHeight}, {hidden});
+    add(rows, "shpVisitor", -1, "pctStats(7)", {10, CardTop - 10, InnerWidth - 20, CardHeight}, {hidden});
+    add(rows, "Line2Home", 0, "pctStats(6)", {forms::Keep, forms::Keep, forms::Keep, forms::Keep},
+        {{"X1", "1630"}, {"X2", "1660"}, {"Y1", "315"}, {"Y2", "315"}, hidden});
+    add(rows, "Line2Home", 1, "pctStats(6)", {forms::Keep, forms::Keep, forms::Keep, forms::Keep},
+        {{"X1", "1630"}, {"X2", "1660"}, {"Y1", "1020"}, {"Y2", "1020"}, hidden});
     for (int side = 0; side < 2; ++side)
         for (int k = 1; k <= 5; ++k)
             card(rows, side, k);
-    // The visitor logo until the header table places it.
-    rows.push_back({"PhotoVisitor", 0, 30, 30, 240, 240, "pctStats(7)", {hidden}});
     // Command buttons under the cards.
-    rows.push_back({"cmdReplay", -1, 660, ButtonTop, 1050, 345, "pctStats(6)", {{"Caption", "Post Online"}}});
+    add(rows, "cmdReplay", -1, "pctStats(6)", {600, ButtonTop, 1050, 360}, {{"Caption", "Post Online"}});
 }
 
 }  // namespace
