@@ -57,11 +57,6 @@ std::vector<int> buttonRow(forms::DesignTable& rows, int left, int top, int gap,
                            std::initializer_list<Button> buttons) {
     std::vector<int> lefts;
     for (const Button& b : buttons) {
-        if (b.name.empty()) {  // the place of a button another table declares
-            lefts.push_back(left);
-            left += b.width + gap;
-            continue;
-        }
         std::vector<Property> properties = {{"Caption", b.caption}, silver, centred, bigFont, noTag};
         if (!b.toolTip.empty()) properties.emplace_back("ToolTipText", b.toolTip);
         add(rows, b.name, b.index, "pctStats(1)", {left, top, b.width, ButtonHeight}, std::move(properties));
@@ -91,7 +86,7 @@ void entryAndButtons(forms::DesignTable& rows) {
                                             {{"lblOptions", 3, 465, "Ast"},
                                              {"lblOptions", 4, 465, "TO"},
                                              {"lblOptions", 5, 570, "Steal"},
-                                             {{}, 2, 405, "Off"},
+                                             {"lblOptionTChrg", 2, 405, "Off"},
                                              {"lblOptions", 8, 570, "Foul"},
                                              {"lblOptions", 11, 435, "Tec"},
                                              {"lblOptions", 0, 600, "Block"},

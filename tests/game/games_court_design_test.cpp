@@ -43,6 +43,7 @@ const std::vector<PropertyCase> designValues = {
     {"lblOptions", 12, "Visible", "False"},
     {"lblOptions", 13, "Caption", "DPts"},
     {"lblOptions", 3, "Tag", ""},
+    {"lblOptionTChrg", 2, "Caption", "Off"},
     {"lblMadeMissed", 0, "Caption", " Made"},
     {"lblMadeMissed", 1, "Caption", "Miss"},
     {"lblMadeMissed", 2, "Caption", "FT"},
@@ -226,7 +227,9 @@ TEST_F(CourtDesignTest, EveryIndexInItsPanel) {
     const ContainerCase cases[] = {
         {"lblHome", 0, 5, "pctStats(1)"},        {"lblVisitor", 0, 5, "pctStats(1)"},
         {"Picture2", -1, -1, "pctStats(1)"},     {"ssShotPeriods", 1, 9, "pctStats(1)"},
-        {"lblMadeMissed", 0, 8, "pctStats(1)"},  {"lblShotChart", 0, 5, "pctStats(1)"},
+        {"lblMadeMissed", 0, 8, "pctStats(1)"},  {"lblOptions", 0, 5, "pctStats(1)"},
+        {"lblOptions", 8, 8, "pctStats(1)"},     {"lblOptions", 11, 12, "pctStats(1)"},
+        {"lblOptionTChrg", 2, 2, "pctStats(1)"}, {"lblShotChart", 0, 5, "pctStats(1)"},
         {"lblShotPts", 0, 5, "pctStats(1)"},     {"cmbShotType", 4, 5, "pctStats(1)"},
         {"cmbShotType", 3, 3, "Picture2"},       {"lblShotPercent", 0, 9, "Picture2"},
         {"lblShotValue", 0, 1, "Picture2"},      {"Label5", 10, 11, "Picture2"},
