@@ -126,7 +126,11 @@ void cardPanels(forms::DesignTable& rows) {
         for (int k = 1; k <= 5; ++k)
             card(rows, side, k);
     // Command buttons under the cards.
+    add(rows, "cmdLive", 4, "pctStats(6)", {30, ButtonTop, 540, 360}, {{"Caption", "Plays"}});
     add(rows, "cmdReplay", -1, "pctStats(6)", {600, ButtonTop, 1050, 360}, {{"Caption", "Post Online"}});
+    add(rows, "cmdLive", 2, "pctStats(7)", {30, ButtonTop, 990, 360}, {{"Caption", "Defense"}});
+    // The event mark button shows a picture, no caption.
+    add(rows, "cmdLive", 8, "pctStats(7)", {1065, ButtonTop, 585, 360}, {{"Caption", ""}, {"Tag", ""}});
 }
 
 }  // namespace
