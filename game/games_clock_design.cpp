@@ -325,14 +325,25 @@ forms::DesignTable backdrop() {
         {"cmdClock", 3, 60, 855, 930, 255, p, {{"Caption", "Camera"}, grey, graphical}},
         {"lblWhoisHome", 1, 5267, 45, 720, 225, p, {{"Caption", "VISITOR"}, centred}},
         {"PhotoVisitor", 0, 5267, 300, 540, 510, p},
+        // The charge and jump ball buttons beside the visitor picture, mirroring the time-outs.
+        {"lblOptionTChrg", 3, 5837, 300, 390, 270, p, {{"Caption", "TC"}, grey, centred, {"FontSize", "11"}}},
+        {"lblOptionTChrg", 4, 5837, 585, 390, 270, p, {{"Caption", "JB"}, grey, centred, {"FontSize", "11"}}},
         {"cmdClockLarge", -1, 5267, 855, 930, 255, p, {{"Caption", "Clock"}, grey, graphical}},
     };
 }
 
 forms::DesignTable looseControls() {
     return {
-        // Beside the game list's exit button at the bottom of the left column.
-        {"cmdLiveExit", -1, 730, 8445, 1100, 375, "Picture1", {{"Caption", "LiveScore"}}},
+        // Right of the game list's exit button (Panel3D3 at 60, 1200; the button at 60, 7185,
+        // 900 x 435), as wide as the rest of the game list's width (1800).
+        {"cmdLiveExit",
+         -1,
+         60 + 60 + 900 + 10,
+         1200 + 7185,
+         1800 - 900 - 25,
+         435,
+         "Picture1",
+         {{"Caption", "LiveScore"}}},
         // The live output marker: a small circle in the status row, shown while live output runs.
         {"shpXML",
          -1,

@@ -162,7 +162,8 @@ forms::DesignTable lineScore() {
 }
 
 // The information view's fields above its notes: location and rating, site, attendance, the video
-// link and its start time, the link identifier and the linked console game.
+// link and its start time, the link identifier and the linked console game. They take the
+// panel's top 1500 twips; the notes box fills the panel below them.
 forms::DesignTable informationFields() {
     return {
         {"cmbField", -1, 60, 60, 2400, RowHeight, "pctStats(2)", {{"Style", "0"}, {"Sorted", "False"}}},

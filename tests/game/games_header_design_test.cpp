@@ -100,6 +100,8 @@ const DesignValue designValues[] = {
     {"lblOptions", 9, "Caption", "60"},
     {"lblOptions", 10, "Caption", "30"},
     {"lblOptions", 10, "BackColor", "12632256"},
+    {"lblOptionTChrg", 3, "Caption", "TC"},
+    {"lblOptionTChrg", 4, "Caption", "JB"},
     {"cmdClockLarge", -1, "Caption", "Clock"},
     {"cmdClock", 1, "Caption", "Next Period"},
     {"cmdClock", 2, "Caption", "ReSet Clock"},
@@ -205,6 +207,14 @@ TEST_F(GamesHeaderDesignTest, StatusLineEndsBeforeTheWidenPictures) {
     EXPECT_EQ(g.lblStatusLine.width(), g.imgWider[1].left() - 50);
     EXPECT_EQ(g.imgWider[0].top() + g.imgWider[0].height(), g.Picture1.height() - 170);
     EXPECT_EQ(g.lblStatusLine.top(), g.imgWider[0].top());
+}
+
+// The live button stands 10 twips right of the game list's exit button, on its line and as high.
+TEST_F(GamesHeaderDesignTest, LiveButtonBesideTheExitButton) {
+    auto& g = *frmGames;
+    EXPECT_EQ(g.cmdLiveExit.left(), g.Panel3D3.left() + g.cmdGameClose.left() + g.cmdGameClose.width() + 10);
+    EXPECT_EQ(g.cmdLiveExit.top(), g.Panel3D3.top() + g.cmdGameClose.top());
+    EXPECT_EQ(g.cmdLiveExit.height(), g.cmdGameClose.height());
 }
 
 }  // namespace
