@@ -2,52 +2,62 @@
 
 #include "game/player_cards.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace {
 
-// Live settings: index, caption and place (left, top) in twips.
-struct LiveSetting {
-    int index;
-    const char* caption;
-    int left;
-    int top;
-};
-
-constexpr LiveSetting LiveSettings[] = {
-    {4, "Player Photos On", 240, 5280},
-    {61, "4 Point Shot Mode", 3360, 5340},
-    {63, "2,3,4 Pt Free Throws", 3360, 5700},
-    {73, " 3's=2pts /  2's= 1 pt", 3360, 6060},
-    {86, " Stats", 6480, 5340},
-    {81, "Allow white text", 3360, 6420},
-};
-
-constexpr const char* PlayerStatsCaptions[] = {"Points Given Up", "Points Scored", "Personal Fouls",
-                                               "+/- Combos",      "Run (min)",     "Rebounds"};
-
 constexpr int PhotosOnSetting = 4;
-constexpr int WidgetHoldSetting = 19;
+
+struct DesignList {
+    std::string_view combo;
+    int index;
+    std::vector<std::string_view> items;
+};
+
+// Lists designed into the combo boxes. cmbPartners is filled when the window loads.
+const std::vector<DesignList>& designLists() {
+    static const std::vector<DesignList> lists = {
+        {"cmbPlayers", -1, {"5", "4", "3", "2", "1", "0"}},
+        {"cmbScoringModes",
+         -1,
+         {"1. Scores Only (No Shot Charting)", "2. Scores and Photos", "3. Scores and Stats",
+          "4. Scores, Stats and Photos", "5. Shot Charting and Stats", "6. Shot Charting, Stats and Photos",
+          "7. Advanced Scoring", "8. Advanced Scoring and Photos", "9. Expert", "10. Expert with Photos"}},
+        {"cmbPhotoFormat", 0, {"jpg", "png", "gif", "bmp"}},
+        {"cmbPhotoFormat", 1, {"jpg", "png", "gif", "bmp"}},
+    };
+    return lists;
+}
+
+void fillDesignLists(forms::Form& form) {
+    for (const DesignList& list : designLists()) {
+        auto& combo = static_cast<forms::ComboBox&>(form.control(list.combo, list.index));
+        for (std::string_view item : list.items)
+            combo.addItem(std::string(item));
+    }
+}
 
 }  // namespace
 
-FrmPrefs::FrmPrefs() : forms::Form(Name) {
-    setCaption("Preferences");
-    move(0, 0, 9600, 7500);
-    // Shown only while its panel is in use; hidden it never holds the focus back.
-    Picture1.move(120, 120, 9240, 6540);
-    Picture1.setVisible(false);
-    for (const LiveSetting& s : LiveSettings) {
-        forms::CheckBox& box = chkLiveSettings.create(s.index);
-        box.setCaption(s.caption);
-        box.move(s.left, s.top, 2400, 255);
-    }
-    for (int i = PointsGivenUpOption; i <= ReboundsOption; ++i) {
-        forms::CheckBox& box = chkPlayerStats.create(i);
-        box.setCaption(PlayerStatsCaptions[i]);
-        box.move(240, 5580 + 240 * i, 2400, 240);
-    }
-    forms::TextBox& hold = txtLiveSettings.create(WidgetHoldSetting);
-    hold.setText("8");
-    hold.move(6480, 5700, 600, 285);
+FrmPrefs::FrmPrefs()
+    : forms::Form(Name),
+      PrefsFrameControls(this),
+      PrefsGameControls(this),
+      PrefsDisplayControls(this),
+      PrefsScoreboardControls(this),
+      PrefsAutoCompleteControls(this),
+      PrefsVideoControls(this),
+      PrefsSubsControls(this),
+      PrefsEditorControls(this) {
+    // The record first (it creates the array elements), then each page's places, page by page.
+    for (const auto& table : {prefsFrameDesign(), prefsSettingsDesign(), prefsGameDesign(),
+                              prefsDisplayDesign(), prefsScoreboardDesign(), prefsAutoCompleteDesign(),
+                              prefsVideoDesign(), prefsSubsDesign(), prefsEditorDesign()})
+        forms::applyDesign(*this, table);
+    SSTab1.setTab(GamePropertiesTab);
+    fillDesignLists(*this);
     FORMS_ON(chkPlayerStats, Click);
 }
 

@@ -1,33 +1,40 @@
 #pragma once
-// The preferences window, as far as other windows read it so far: the live settings the team
-// files and the game computations read ("Allow white text", the scoring modes, "Player Photos On",
-// the score widget's line), the in-game player stat boxes, and the panel Picture1, whose
-// visibility the opponent editor tests. The preferences work extends this class with the rest
-// of its settings.
-#include "platform/forms/check_box.h"
-#include "platform/forms/control_array.h"
+// The preferences window, which is also the program's settings record: six tab pages of
+// settings and game buttons, the line-up editor panel and the on-screen keyboard. Other windows
+// read and set its controls directly. The controls are declared by tab group, one header each,
+// and the class gathers them in a fixed order (the order of its controls collection).
 #include "platform/forms/form.h"
 #include "platform/forms/form_ref.h"
-#include "platform/forms/picture_box.h"
-#include "platform/forms/text_box.h"
+#include "shell/frmprefs_autocomplete_controls.h"
+#include "shell/frmprefs_display_controls.h"
+#include "shell/frmprefs_editor_controls.h"
+#include "shell/frmprefs_frame_controls.h"
+#include "shell/frmprefs_game_controls.h"
+#include "shell/frmprefs_scoreboard_controls.h"
+#include "shell/frmprefs_subs_controls.h"
+#include "shell/frmprefs_video_controls.h"
 
-// The in-game player stat boxes chkPlayerStats(index).
-enum PlayerStatsOption {
-    PointsGivenUpOption = 0,
-    PointsScoredOption = 1,
-    PersonalFoulsOption = 2,
-    PlusMinusOption = 3,
-    RunOption = 4,
-    ReboundsOption = 5,
+// The pages of SSTab1, in order.
+enum PrefsTab {
+    GamePropertiesTab = 0,
+    DisplayTab = 1,
+    ScoreboardTab = 2,
+    AutoCompleteTab = 3,
+    VideoTab = 4,
+    SubsTab = 5,
 };
 
-class FrmPrefs : public forms::Form {
+class FrmPrefs : public forms::Form,
+                 public PrefsFrameControls,
+                 public PrefsGameControls,
+                 public PrefsDisplayControls,
+                 public PrefsScoreboardControls,
+                 public PrefsAutoCompleteControls,
+                 public PrefsVideoControls,
+                 public PrefsSubsControls,
+                 public PrefsEditorControls {
 public:
     static constexpr const char* Name = "frmPrefs";
-    forms::PictureBox Picture1{this, "Picture1"};
-    forms::ControlArray<forms::CheckBox> chkLiveSettings{this, "chkLiveSettings"};
-    forms::ControlArray<forms::CheckBox> chkPlayerStats{this, "chkPlayerStats"};
-    forms::ControlArray<forms::TextBox> txtLiveSettings{this, "txtLiveSettings"};
 
     FrmPrefs();
 

@@ -146,6 +146,9 @@ TEST_F(CardsTest, RepeatedRunsSettle) {
 }
 
 TEST_F(CardsTest, ShowPlayerCardsReadsThePhotoPreference) {
+    // "+/- Combos" and "Run (min)" are on by design; off, the cards take the medium arrangement.
+    frmPrefs->chkPlayerStats[PlusMinusOption].setValue(forms::vbUnchecked);
+    frmPrefs->chkPlayerStats[RunOption].setValue(forms::vbUnchecked);
     frmPrefs->chkLiveSettings[4].setValue(forms::vbChecked);
     ShowPlayerCards();
     EXPECT_TRUE(games().PhotoHome[3].visible());

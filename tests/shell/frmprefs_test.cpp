@@ -16,12 +16,13 @@ TEST_F(PrefsTest, SettingsOtherWindowsReadAtTheirDesignValues) {
     struct Box {
         int index;
         const char* caption;
+        int value;
     };
     for (const Box& b :
-         {Box{4, "Player Photos On"}, Box{61, "4 Point Shot Mode"}, Box{63, "2,3,4 Pt Free Throws"},
-          Box{73, " 3's=2pts /  2's= 1 pt"}, Box{81, "Allow white text"}, Box{86, " Stats"}}) {
+         {Box{4, "Player Photos On", 0}, Box{61, "4 Point Shot Mode", 0}, Box{63, "2,3,4 Pt Free Throws", 0},
+          Box{73, " 3's=2pts /  2's= 1 pt", 0}, Box{81, "Allow white text", 0}, Box{86, " Stats", 1}}) {
         EXPECT_EQ(frmPrefs->chkLiveSettings[b.index].caption(), b.caption);
-        EXPECT_EQ(frmPrefs->chkLiveSettings[b.index].value(), forms::vbUnchecked) << b.caption;
+        EXPECT_EQ(frmPrefs->chkLiveSettings[b.index].value(), b.value) << b.caption;
     }
     const char* players[] = {"Points Given Up", "Points Scored", "Personal Fouls",
                              "+/- Combos",      "Run (min)",     "Rebounds"};
@@ -31,6 +32,7 @@ TEST_F(PrefsTest, SettingsOtherWindowsReadAtTheirDesignValues) {
 }
 
 TEST_F(PrefsTest, CheckingReboundsTurnsPhotosOffAndLaysTheCardsOut) {
+    frmPrefs->chkPlayerStats[ReboundsOption].setValue(forms::vbUnchecked);  // checked by design
     frmPrefs->chkLiveSettings[4].setValue(forms::vbChecked);
     frmGames->lblPicPts[10].setVisible(false);
     frmPrefs->chkPlayerStats[ReboundsOption].setValue(forms::vbChecked);
@@ -43,7 +45,7 @@ TEST_F(PrefsTest, PointsGivenUpLeavesTheCardsAlone) {
     frmGames->PhotoHome[1].setVisible(true);
     frmPrefs->chkPlayerStats[PointsGivenUpOption].setValue(forms::vbChecked);
     EXPECT_TRUE(frmGames->PhotoHome[1].visible());
-    frmPrefs->chkPlayerStats[PlusMinusOption].setValue(forms::vbChecked);
+    frmPrefs->chkPlayerStats[PlusMinusOption].setValue(forms::vbUnchecked);  // checked by design
     EXPECT_FALSE(frmGames->PhotoHome[1].visible()) << "photos are off: the cards were laid out";
 }
 
