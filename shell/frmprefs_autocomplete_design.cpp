@@ -14,7 +14,7 @@ forms::DesignTable prefsAutoCompleteDesign() {
         top += Pitch;
     }
     top = 900;
-    for (int index : {11, 2, 6, 13, 15, 17, 36, 59, 62}) {
+    for (int index : {11, 2, 6, 13, 15, 28, 17, 36, 59, 62}) {
         table.push_back({"chkLiveSettings", index, 3720, top, 3540, LineHeight, "SSTab1"});
         top += Pitch;
     }

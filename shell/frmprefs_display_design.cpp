@@ -72,7 +72,7 @@ forms::DesignTable prefsDisplayDesign() {
                          {{"Caption", PlayerStats[i]}, {"Value", value}}});
     }
     stack(table, "chkLiveSettings", {4, 33, 3, 20, 12, 26, 43, 46}, 120, 2400, 3480, "SSTab1");
-    stack(table, "chkLiveSettings", {31, 29, 79, 16, 57, 58, 81}, 3720, 2400, 3540, "SSTab1");
+    stack(table, "chkLiveSettings", {31, 29, 79, 16, 57, 58, 81, 0}, 3720, 2400, 3540, "SSTab1");
     // "No Miss" hides missed shots; hidden, it keeps the place after the right column.
     table.push_back({"chkLiveSettings",
                      84,
