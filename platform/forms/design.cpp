@@ -2,6 +2,7 @@
 
 #include "platform/forms/control.h"
 #include "platform/forms/control_array.h"
+#include "platform/forms/menu.h"
 #include "platform/rt/error.h"
 #include "platform/rt/text.h"
 
@@ -49,6 +50,16 @@ std::string_view headingCell(std::size_t col) {
     return names[col];
 }
 
+// A menu item's row names the item it hangs under as its container (empty: the menu bar).
+void applyContainer(Form& form, Control& c, std::string_view container) {
+    Control* target = designContainer(form, container);
+    auto* menu = dynamic_cast<Menu*>(&c);
+    if (!menu) return c.setContainer(target);
+    auto* parent = dynamic_cast<Menu*>(target);
+    if (target && !parent) rt::raise(rt::ErrInvalidCall);
+    menu->setParentMenu(parent);
+}
+
 // A row named after the window itself sets the window's own values.
 void applyToForm(Form& form, const DesignValues& row) {
     if (!row.container.empty()) rt::raise(rt::ErrInvalidPropertyValue);
@@ -72,7 +83,7 @@ void applyDesign(Form& form, const DesignTable& table) {
             continue;
         }
         Control& c = designControl(form, row);
-        c.setContainer(designContainer(form, row.container));
+        applyContainer(form, c, row.container);
         applyPlace(c, row);
         applyProperties(c, row);
     }

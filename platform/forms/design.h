@@ -1,7 +1,8 @@
 #pragma once
 // A window's design values kept as data: one row per control, applied in order while the window
 // is being built (no events fire then). A row names a control (or the window itself), creates a
-// missing array element, sets its container, its place and then each property by name. A name
+// missing array element, sets its container (for a menu item: the item it hangs under), its place and
+// then each property by name. A name
 // the window does not know raises 730 (340 for a plain control given an index), an unknown
 // property 438, a bad value 13 or 380, so a typo in a table fails the window's load test.
 #include "platform/forms/form.h"

@@ -6,6 +6,7 @@
 #include "platform/forms/grid.h"
 #include "platform/forms/label.h"
 #include "platform/forms/list_box.h"
+#include "platform/forms/menu.h"
 #include "platform/forms/picture_box.h"
 
 namespace formstest {
@@ -21,6 +22,8 @@ public:
     forms::ControlArray<forms::Label> lblPlayer{this, "lblPlayer"};
     forms::ListBox lstTeams{this, "lstTeams"};
     forms::Grid GridScores{this, "GridScores"};
+    forms::Menu mnuFile{this, "mnuFile"};
+    forms::ControlArray<forms::Menu> mnuOpen{this, "mnuOpen"};
 
     FrmDesign() : Form("frmDesign") {
         lblTitle.setTop(777);
@@ -34,6 +37,8 @@ public:
                                {"lblTitle", -1, 100, Keep, 2000, 285, {}, {{"Caption", "&Add Game"}}},
                                {"lblPlayer", 3, 60, 90, Keep, Keep, "pctStats(6)", {{"ForeColor", "255"}}},
                                {.name = "lstTeams", .index = -1, .properties = {{"Sorted", "True"}}},
+                               {"mnuFile", -1, Keep, Keep, Keep, Keep, {}, {{"Caption", "&File"}}},
+                               {"mnuOpen", 2, Keep, Keep, Keep, Keep, "mnuFile", {{"Shortcut", "F2"}}},
                            });
         FORMS_ON(lblTitle, Change);
         FORMS_ON(lblPlayer, Change);
@@ -67,6 +72,14 @@ TEST_F(FormsTest, DesignRowsSetPlaceContainerAndPropertiesWithoutEvents) {
     EXPECT_EQ(eventLog(), Log{});
 }
 
+TEST_F(FormsTest, AMenuRowHangsTheItemUnderTheMenuItNames) {
+    forms::FormRef<FrmDesign> frm;
+    EXPECT_EQ(frm->mnuFile.parentMenu(), nullptr);
+    EXPECT_EQ(frm->mnuOpen[2].parentMenu(), &frm->mnuFile);
+    EXPECT_EQ(frm->mnuFile.children(), std::vector<forms::Menu*>{&frm->mnuOpen[2]});
+    EXPECT_EQ(frm->mnuOpen[2].shortcut(), "F2");
+}
+
 struct BadRow {
     std::string name;
     forms::DesignValues row;
@@ -88,6 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadRow{"MisspeltContainer", {"lblTitle", -1, Keep, Keep, Keep, Keep, "fraCort"}, 730},
         BadRow{"ContainerElementMissing", {"lblTitle", -1, Keep, Keep, Keep, Keep, "pctStats(7)"}, 340},
         BadRow{"NotAContainer", {"lblTitle", -1, Keep, Keep, Keep, Keep, "lstTeams"}, 5},
+        BadRow{"MenuUnderAControl", {"mnuFile", -1, Keep, Keep, Keep, Keep, "fraCourt"}, 5},
+        BadRow{"ControlUnderAMenu", {"lblTitle", -1, Keep, Keep, Keep, Keep, "mnuFile"}, 5},
         BadRow{"NegativeWidth", {"lblTitle", -1, Keep, Keep, -15}, 380},
         BadRow{"MisspeltProperty", {.name = "lblTitle", .index = -1, .properties = {{"Captoin", "x"}}}, 438},
         BadRow{"NotABoolean", {.name = "lblTitle", .index = -1, .properties = {{"FontBold", "bold"}}}, 13}),
