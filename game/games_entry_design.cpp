@@ -41,6 +41,7 @@ forms::DesignTable gamesEntryDesign() {
         scoringButton("lblOption2", 1, 0, 2250, 735, 435, "Picture4(0)", "OR"),
         scoringButton("lblOption2", 2, 795, 2250, 735, 435, "Picture4(0)", "DR"),
         scoringButton("lblOption2", 12, 0, 2250, 1530, 435, "Picture4(0)", "Rebound"),
+        {"cmdLive", 6, 0, 2250, 1530, 435, "Picture4(0)", {{"Caption", "Clear"}, hidden}},
         scoringButton("lblOption2", 4, 0, 2730, 735, 435, "Picture4(0)", "TO"),
         scoringButton("lblOptionTChrg", 1, 795, 2730, 735, 435, "Picture4(0)", "OF"),
         scoringButton("lblOption2", 5, 0, 3210, 1530, 435, "Picture4(0)", "Steal"),
@@ -57,6 +58,7 @@ forms::DesignTable gamesEntryDesign() {
         scoringButton("lblOption2", 6, 14125, 3270, 865, 435, "Panel3D3", "DE"),
         scoringButton("lblOption2", 3, 13200, 3750, 1790, 435, "Panel3D3", "Assist"),
         scoringButton("lblOptionTChrg", 0, 13200, 4230, 865, 435, "Panel3D3", "TC"),
+        {"cmdLive", 7, 13200, 6705, 865, 435, "Panel3D3", {{"Caption", "Plays"}, hidden}},
         {"lstPlays", -1, 13200, 370, 1530, 6665, "Panel3D3", {{"Tag", "-1"}, hidden}},
     };
     // The quick-shot labels, one under another below "Shot Missed", dark red on grey.

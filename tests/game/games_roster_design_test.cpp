@@ -81,6 +81,10 @@ constexpr DesignCase kDesign[] = {
     {"lblOptions", 6, "Caption", "DE"},
     {"lblOptions", 7, "Caption", "UDef"},
     {"lblOptions", 7, "Visible", "False"},
+    {"cmdLive", 6, "Caption", "Clear"},
+    {"cmdLive", 6, "Visible", "False"},
+    {"cmdLive", 7, "Caption", "Plays"},
+    {"cmdLive", 7, "Visible", "False"},
     {"cmbLeft", 1, "Caption", "Layup"},
     {"cmbLeft", 2, "Caption", "2FG"},
     {"cmbLeft", 3, "Caption", "3FG"},
@@ -124,14 +128,30 @@ TEST_F(RosterDesignTest, OrderArrowsAreThreeStepSpins) {
 
 TEST_F(RosterDesignTest, ListsAndButtonsSitInTheirContainers) {
     const std::pair<const char*, std::vector<std::pair<const char*, int>>> holders[] = {
-        {"Panel3D3", {{"lstGames", -1},        {"cmdGameClose", -1},     {"lstAddPlayers", -1},
-                      {"lstOpponent", -1},     {"lstOpponentGames", -1}, {"lstOpponentAdd", -1},
-                      {"cmdOpponent", 0},      {"cmdOpponent", 1},       {"VScroll3", 1},
-                      {"cmdSaveOpponent", -1}, {"lblOpenOpponent", -1},  {"lblVisitorName", -1},
-                      {"lblAdd", 1},           {"lblBench", 1},          {"lstPlays", -1},
-                      {"GameMode3D3", 0},      {"lblOption2", 3},        {"lblRight", 1},
-                      {"lblRight", 4},         {"lblRight", 8},          {"cmbLeft", 1},
-                      {"lblOptionTChrg", 0}}},
+        {"Panel3D3",
+         {{"lstGames", -1},
+          {"cmdGameClose", -1},
+          {"lstAddPlayers", -1},
+          {"lstOpponent", -1},
+          {"lstOpponentGames", -1},
+          {"lstOpponentAdd", -1},
+          {"cmdOpponent", 0},
+          {"cmdOpponent", 1},
+          {"VScroll3", 1},
+          {"cmdSaveOpponent", -1},
+          {"lblOpenOpponent", -1},
+          {"lblVisitorName", -1},
+          {"lblAdd", 1},
+          {"lblBench", 1},
+          {"lstPlays", -1},
+          {"GameMode3D3", 0},
+          {"lblOption2", 3},
+          {"lblRight", 1},
+          {"lblRight", 4},
+          {"lblRight", 8},
+          {"cmbLeft", 1},
+          {"lblOptionTChrg", 0},
+          {"cmdLive", 7}}},
         {"Picture4",
          {{"lstOrder", -1},
           {"cmdAddPlayer", -1},
@@ -144,7 +164,8 @@ TEST_F(RosterDesignTest, ListsAndButtonsSitInTheirContainers) {
           {"lblRight", 3},
           {"lblRight", 7},
           {"lblOption2", 8},
-          {"lblOptions", 7}}},
+          {"lblOptions", 7},
+          {"cmdLive", 6}}},
     };
     for (const auto& [holder, members] : holders)
         for (const auto& [name, index] : members) {
@@ -160,9 +181,8 @@ TEST_F(RosterDesignTest, PlacesFollowTheLayoutRules) {
     FrmGames& g = *frmGames;
     const int bottomLine = g.Panel3D3.height() - g.cmdGameClose.height() - 150;
     EXPECT_EQ(g.cmdGameClose.top(), bottomLine);
-    for (const forms::Control* b :
-         {static_cast<forms::Control*>(&g.cmdAddPlayer), static_cast<forms::Control*>(&g.cmdSaveGame),
-          static_cast<forms::Control*>(&g.cmdSub)})
+    using Controls = std::initializer_list<const forms::Control*>;
+    for (const forms::Control* b : Controls{&g.cmdAddPlayer, &g.cmdSaveGame, &g.cmdSub})
         EXPECT_EQ(b->top(), bottomLine - g.Picture4[0].top()) << b->name();
     EXPECT_EQ(g.cmdOpponent[1].top(), bottomLine);
     EXPECT_EQ(g.cmdSaveOpponent.top(), bottomLine);
@@ -194,9 +214,12 @@ TEST_F(RosterDesignTest, SideScoringColumnsHangOnMadeAndShotMissed) {
     const forms::Label& made = g.lblRight[0];
     const forms::Label& missed = g.lblRight[1];
     EXPECT_EQ(right(missed), g.Panel3D3.width() - 70);
-    for (const forms::Label* b : {&g.lblOption2[0], &g.lblOptionTChrg[0], &g.lblRight[4], &g.lblOption2[3],
-                                  &g.cmbLeft[1], &g.cmbLeft[2], &g.cmbLeft[3], &g.cmbLeft[4]})
+    using Controls = std::initializer_list<const forms::Control*>;
+    for (const forms::Control* b :
+         Controls{&g.cmdLive[7], &g.lblOption2[0], &g.lblOptionTChrg[0], &g.lblRight[4], &g.lblOption2[3],
+                  &g.cmbLeft[1], &g.cmbLeft[2], &g.cmbLeft[3], &g.cmbLeft[4]})
         EXPECT_EQ(b->left(), missed.left()) << b->name() << "(" << b->index() << ")";
+    EXPECT_EQ(g.cmdLive[7].height(), g.cmdLive[6].height());
     EXPECT_EQ(right(g.lblOption2[6]), right(missed));
     EXPECT_EQ(right(g.lblRight[8]), right(missed));
     EXPECT_EQ(g.lblRight[6].left(), right(g.lblRight[4]) - 3);

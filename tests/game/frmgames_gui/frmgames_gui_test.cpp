@@ -132,6 +132,7 @@ TEST_F(FrmGamesGuiTest, SideScoringColumns) {
     g.lblOptionTChrg[0].setVisible(true);
     g.lblOptionTChrg[1].setVisible(true);
     g.lblOptions[7].setVisible(true);
+    g.cmdLive[7].setVisible(true);
     g.cmdSub.setCaption("Sub");
     g.cmdSub.setVisible(true);
     g.cmdSaveGame.setVisible(false);
