@@ -7,13 +7,13 @@
 forms::DesignTable prefsFrameDesign() {
     const std::pair<std::string_view, std::string_view> hidden = {"Visible", "False"};
     return {
-        {"frmPrefs", -1, 0, 0, 7480, 7050, "", {{"Caption", "Prefs"}, {"BorderStyle", "4"}}},
+        {"frmPrefs", -1, 0, 0, 7480, 7350, "", {{"Caption", "Prefs"}, {"BorderStyle", "4"}}},
         {"SSTab1",
          -1,
          0,
          45,
          7380,
-         6600,
+         6900,
          "",
          {{"Tabs", "6"},
           {"TabsPerRow", "3"},
@@ -24,7 +24,7 @@ forms::DesignTable prefsFrameDesign() {
           {"TabCaption(3)", "AutoComplete"},
           {"TabCaption(4)", "Vornel and Video"},
           {"TabCaption(5)", "Subs and Play List"}}},
-        {"cmdLive", 4, 6010, 6120, 1095, 375, "", {{"Caption", "Close"}}},
+        {"cmdLive", 4, 6010, 6420, 1095, 375, "", {{"Caption", "Close"}}},
         // The spinner steps the focused settings box; its top end is 1 and its bottom end -1.
         {"VScroll1", -1, 0, 0, 255, 390, "", {hidden, {"Min", "1"}, {"Max", "-1"}, {"Value", "0"}}},
     };

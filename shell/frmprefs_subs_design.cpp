@@ -51,11 +51,11 @@ forms::DesignTable prefsSubsDesign() {
          {{"Caption", " Est Possessions"},
           {"Value", "0"},
           {"ToolTipText", "use Estimated Possessions instead of Actual"}}},
-        {"optFG", -1, 120, 1200, 1020, LineHeight, "fraFactors", {{"Caption", "FG%"}}},
-        {"optEff", -1, 1200, 1200, 1080, LineHeight, "fraFactors", {{"Caption", "Efficiency"}}},
-        {"optStarts", -1, 2340, 1200, 1020, LineHeight, "fraFactors", {{"Caption", "Starts"}}},
-        {"optTo", -1, 120, 1485, 1020, LineHeight, "fraFactors", {{"Caption", "Turnovers"}}},
-        {"optReb", -1, 1200, 1485, 1080, LineHeight, "fraFactors", {{"Caption", "Rebounds"}}},
+        {"optFG", -1, 120, 1200, 1140, LineHeight, "fraFactors", {{"Caption", "FG%"}}},
+        {"optEff", -1, 1320, 1200, 1140, LineHeight, "fraFactors", {{"Caption", "Efficiency"}}},
+        {"optStarts", -1, 2520, 1200, 900, LineHeight, "fraFactors", {{"Caption", "Starts"}}},
+        {"optTo", -1, 120, 1485, 1140, LineHeight, "fraFactors", {{"Caption", "Turnovers"}}},
+        {"optReb", -1, 1320, 1485, 1140, LineHeight, "fraFactors", {{"Caption", "Rebounds"}}},
 
         {"fraGuides", -1, 3720, 3000, 3540, 2040, "SSTab1", {{"Caption", "Training Guides"}}},
 

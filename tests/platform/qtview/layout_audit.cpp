@@ -2,6 +2,7 @@
 
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
+#include "platform/forms/tab_control.h"
 
 #include <QFontMetrics>
 #include <QRect>
@@ -79,7 +80,8 @@ std::vector<std::string> auditLayout(const View& view, const forms::Form& form,
     if (!client) return {"the window has no view"};
     std::map<const forms::Control*, std::vector<std::pair<const forms::Control*, QRect>>> byContainer;
     for (forms::Control* c : form.controls()) {
-        if (!hasPlace(*c) || !c->isShowing()) continue;
+        if (!hasPlace(*c) || !c->isShowing() || !forms::onShownPage(*c))
+            continue;  // another tab page hides it
         const bool looked = !rules.audited || rules.audited(*c);
         QWidget* w = view.widget(*c);
         if (!w) continue;
