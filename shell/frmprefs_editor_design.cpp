@@ -97,14 +97,15 @@ void addSide(forms::DesignTable& table, int side, int left) {
 }  // namespace
 
 // The line-up editor takes the place of the tab pages (it is shown instead of them); the help text
-// lies under it and the keyboard panel opens under it. All three start hidden.
+// lies under it and the keyboard panel opens under it. All three start hidden. "Tablet Mode"
+// stands 100 twips inside the window's right edge, where the window's resize keeps it.
 forms::DesignTable prefsEditorDesign() {
     const std::pair<std::string_view, std::string_view> hidden = {"Visible", "False"};
     forms::DesignTable table = {
-        {"Picture1", -1, 15, 45, 7380, 5400, "", {hidden}},
+        {"Picture1", -1, 15, 45, 7380, 5400, "", {{"BorderStyle", "0"}, hidden}},
         {"pctKeyboard", -1, 0, 0, 390, 240, "Picture1"},
         {"Label2", -1, 480, 30, 5400, 255, "Picture1", {{"Caption", "Lineup Editor"}}},
-        {"chkTablet", -1, 5965, 0, 1400, 255, "Picture1", {{"Caption", "Tablet Mode"}}},
+        {"chkTablet", -1, 6065, 0, 1300, 255, "Picture1", {{"Caption", "Tablet Mode"}}},
         {"cmdBrowse", 1, 180, 300, 1200, 345, "Picture1", {{"Caption", "Add Logo"}}},
         {"cmdBrowse", 0, 5950, 300, 1200, 345, "Picture1", {{"Caption", "Add Logo"}}},
         {"Photo", 1, 330, 695, 900, 750, "Picture1", {{"Stretch", "True"}}},

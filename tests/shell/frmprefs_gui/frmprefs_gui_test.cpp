@@ -67,5 +67,25 @@ TEST_P(FrmPrefsGuiTest, PageLiesClearAndWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Pages, FrmPrefsGuiTest, ::testing::Range(0, 6));
 
+// The window in its line-up editor guise: the pages hidden, the editor panel and its help shown.
+using FrmPrefsEditorGuiTest = GuiTest;
+
+TEST_F(FrmPrefsEditorGuiTest, LineupEditorLiesClearAndWhole) {
+    FrmPrefs& p = frmPrefs.get();
+    p.SSTab1.setVisible(false);
+    p.Picture1.setVisible(true);
+    p.txtHelp.setVisible(true);
+    p.show();
+    GuiTest::settle();
+    QWidget* window = view().window(p);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    for (const std::string& problem : auditLayout(view(), p))
+        ADD_FAILURE() << problem;
+    const std::string path = outputPath("frmprefs-lineup-editor.png");
+    EXPECT_TRUE(window->grab().toImage().save(QString::fromStdString(path)));
+    std::printf("wrote %s\n", path.c_str());
+}
+
 }  // namespace
 }  // namespace qtview::testing
