@@ -9,10 +9,10 @@ using Properties = forms::DesignProperties;
 
 // Outer sizes of the bordered view panels (the layout counts from them; a fixed single border
 // takes 30 twips a side of the inside).
-constexpr int GridsWidth = 5640;
-constexpr int GridsHeight = 2370;
-constexpr int TextViewWidth = 5805;
-constexpr int TextViewHeight = 4320;
+constexpr int GridsWidth = 6180;
+constexpr int GridsHeight = 1380;
+constexpr int TextViewWidth = 7065;
+constexpr int TextViewHeight = 5310;
 
 // The grid titles: grey bars with dark blue text that maximize their grid when clicked.
 Properties gridTitle() {

@@ -335,15 +335,15 @@ forms::DesignTable backdrop() {
 forms::DesignTable looseControls() {
     return {
         // Right of the game list's exit button (Panel3D3 at 60, 1200; the button at 60, 7185,
-        // 900 x 435), as wide as the rest of the game list's width (1800).
+        // 750 x 435), as wide as the rest of the game list's width (1500).
         {"cmdLiveExit",
          -1,
-         60 + 60 + 900 + 10,
+         60 + 60 + 750 + 10,
          1200 + 7185,
-         1800 - 900 - 25,
+         1500 - 750 - 25,
          435,
          "Picture1",
-         {{"Caption", "LiveScore"}}},
+         {{"Caption", "LiveScore"}, {"FontSize", "7"}}},
         // The live output marker: a small circle in the status row, shown while live output runs.
         {"shpXML",
          -1,

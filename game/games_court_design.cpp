@@ -6,7 +6,7 @@
 
 // The players on court. In the live entry panel pctStats(1) a column of court labels stands on
 // each side of the court picture: the defence selector on top, the five players, the team slot
-// "T" at the bottom. Each card panel (pctStats 6 home, 7 visitor, 1720 x 4320) holds the team
+// "T" at the bottom. Each card panel (pctStats 6 home, 7 visitor, 1537 x 5310) holds the team
 // name, a card per court slot and a row of command buttons; the cards are laid out again at run
 // time from the panel width.
 namespace {
@@ -17,14 +17,14 @@ constexpr Property centred = {"Alignment", "2"};
 
 // Court label columns inside pctStats(1), beside the court picture.
 constexpr int HomeColumnLeft = 0;
-constexpr int VisitorColumnLeft = 5130;
+constexpr int VisitorColumnLeft = 6405;
 constexpr int ColumnWidth = 600;
 constexpr int FirstLabelTop = 345;
 constexpr int LabelHeight = 690;
 constexpr int LabelPitch = LabelHeight + 15;
 
-// Card geometry inside a card panel; its 3-D border leaves 1660 x 4260 inside.
-constexpr int PanelWidth = 1720;
+// Card geometry inside a card panel; its 3-D border leaves 1477 x 5250 inside.
+constexpr int PanelWidth = 1537;
 constexpr int InnerWidth = PanelWidth - 60;
 constexpr int CardTop = 315;
 constexpr int CardHeight = 705;
@@ -126,11 +126,13 @@ void cardPanels(forms::DesignTable& rows) {
         for (int k = 1; k <= 5; ++k)
             card(rows, side, k);
     // Command buttons under the cards.
-    add(rows, "cmdLive", 4, "pctStats(6)", {30, ButtonTop, 540, 360}, {{"Caption", "Plays"}});
-    add(rows, "cmdReplay", -1, "pctStats(6)", {600, ButtonTop, 1050, 360}, {{"Caption", "Post Online"}});
-    add(rows, "cmdLive", 2, "pctStats(7)", {30, ButtonTop, 990, 360}, {{"Caption", "Defense"}});
+    add(rows, "cmdLive", 4, "pctStats(6)", {30, ButtonTop, 480, 360},
+        {{"Caption", "Plays"}, {"FontSize", "7"}});
+    add(rows, "cmdReplay", -1, "pctStats(6)", {525, ButtonTop, 945, 360},
+        {{"Caption", "Post Online"}, {"FontSize", "7"}});
+    add(rows, "cmdLive", 2, "pctStats(7)", {30, ButtonTop, 870, 360}, {{"Caption", "Defense"}});
     // The event mark button shows a picture, no caption.
-    add(rows, "cmdLive", 8, "pctStats(7)", {1065, ButtonTop, 585, 360}, {{"Caption", ""}, {"Tag", ""}});
+    add(rows, "cmdLive", 8, "pctStats(7)", {915, ButtonTop, 540, 360}, {{"Caption", ""}, {"Tag", ""}});
 }
 
 }  // namespace

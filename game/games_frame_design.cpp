@@ -1,5 +1,7 @@
 #include "game/games_frame_controls.h"
 
+// The court panel holds the court picture at its design width (5775) between two columns of court
+// labels; the three list columns and the card panels take what is left of a 1024 pixel screen.
 // The live stat-entry arrangement: header strips over the body; in the body the game list, the
 // line-up column, the view area and the opponent column; in the view area the court between the
 // two card panels, the command bar, the box scores and the event log. Views that replace one
@@ -15,19 +17,19 @@ forms::DesignTable gamesFrameDesign() {
         {"panelPlayer", 0, 60, 70, 3600, 1060, "Picture1", {hidden}},
         {"panelPlayer", 1, 11520, 70, 3600, 1060, "Picture1", {hidden}},
         {"Panel3D3", -1, 60, 1200, 15060, 7770, "Picture1"},
-        {"Picture4", 0, 1920, 60, 1800, 7650, "Panel3D3"},
-        {"Panel3D4", 1, 3780, 60, 9360, 7650, "Panel3D3"},
-        {"Picture3", -1, 0, 0, 9360, 330, "Panel3D4(1)"},
-        {"pctTabLine", -1, 0, 330, 9360, 30, "Panel3D4(1)"},
-        {"pctStats", 6, 30, 390, 1720, 4320, "Panel3D4(1)"},
-        {"pctStats", 1, 1780, 390, 5805, 4320, "Panel3D4(1)"},
-        {"pctStats", 7, 7615, 390, 1720, 4320, "Panel3D4(1)"},
-        {"pctStats", 0, 1780, 390, 5310, 4320, "Panel3D4(1)", {hidden}},
-        {"pctStats", 2, 1780, 390, 5805, 4320, "Panel3D4(1)", {hidden}},
-        {"pctStats", 3, 1780, 390, 5805, 4320, "Panel3D4(1)", {hidden}},
-        {"picLiveControls", -1, 30, 4740, 9300, 480, "Panel3D4(1)"},
-        {"pctStats", 5, 30, 5250, 5640, 2370, "Panel3D4(1)"},
-        {"pctStats", 4, 5700, 5250, 3625, 2370, "Panel3D4(1)"},
-        {"pctStats", 8, 5700, 5250, 3625, 2370, "Panel3D4(1)", {hidden}},
+        {"Picture4", 0, 1620, 60, 1500, 7650, "Panel3D3"},
+        {"Panel3D4", 1, 3180, 60, 10260, 7650, "Panel3D3"},
+        {"Picture3", -1, 0, 0, 10260, 330, "Panel3D4(1)"},
+        {"pctTabLine", -1, 0, 330, 10260, 30, "Panel3D4(1)"},
+        {"pctStats", 6, 30, 390, 1537, 5310, "Panel3D4(1)"},
+        {"pctStats", 1, 1597, 390, 7065, 5310, "Panel3D4(1)"},
+        {"pctStats", 7, 8692, 390, 1537, 5310, "Panel3D4(1)"},
+        {"pctStats", 0, 1597, 390, 5310, 5310, "Panel3D4(1)", {hidden}},
+        {"pctStats", 2, 1597, 390, 7065, 5310, "Panel3D4(1)", {hidden}},
+        {"pctStats", 3, 1597, 390, 7065, 5310, "Panel3D4(1)", {hidden}},
+        {"picLiveControls", -1, 30, 5730, 10200, 480, "Panel3D4(1)"},
+        {"pctStats", 5, 30, 6240, 6180, 1380, "Panel3D4(1)"},
+        {"pctStats", 4, 6240, 6240, 3990, 1380, "Panel3D4(1)"},
+        {"pctStats", 8, 6240, 6240, 3990, 1380, "Panel3D4(1)", {hidden}},
     };
 }

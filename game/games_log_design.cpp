@@ -5,10 +5,10 @@ namespace {
 using Properties = forms::DesignProperties;
 
 // Inner sizes of the two bordered picture boxes (a fixed single border takes 30 twips a side).
-constexpr int BarWidth = 9300 - 60;
+constexpr int BarWidth = 10200 - 60;
 constexpr int BarHeight = 480 - 60;
-constexpr int LogWidth = 3625;  // the layout counts from the outer width
-constexpr int LogHeight = 2370;
+constexpr int LogWidth = 3990;  // the layout counts from the outer width
+constexpr int LogHeight = 1380;
 
 // The command bar: undo and preferences at the left, the wide clock start button (its row is the
 // clock's), then the other stats and defensive points buttons; the event list lies under the row,

@@ -3,8 +3,8 @@
 namespace {
 
 // Outer size of the bordered plays panel; the layout counts from it.
-constexpr int PanelWidth = 3625;
-constexpr int PanelHeight = 2370;
+constexpr int PanelWidth = 3990;
+constexpr int PanelHeight = 1380;
 
 // The labels' row gap for a panel of this width (more than 3600 wide).
 constexpr int Gap = 100;

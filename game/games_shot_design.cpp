@@ -8,8 +8,8 @@
 // line between the two defence selectors, then the stat-button row and the made/missed row, the
 // court picture between the two columns of court labels (laid out in the court table), and the
 // shot tools under the court. The shot detail bar and the pop-up panels lie over the court and
-// start hidden. A picture box's 3-D border takes 30 twips on each side, so pctStats(1) (5805 x
-// 4320) leaves 5745 x 4260 inside.
+// start hidden. A picture box's 3-D border takes 30 twips on each side, so pctStats(1) (7065 x
+// 5310) leaves 7005 x 5250 inside.
 namespace {
 
 using Property = std::pair<std::string_view, std::string_view>;
@@ -31,8 +31,8 @@ void add(forms::DesignTable& rows, std::string_view name, int index, std::string
 // The court picture inside pctStats(1), between the two court label columns.
 constexpr int CourtLeft = 615;
 constexpr int CourtTop = 1260;
-constexpr int CourtWidth = 4500;
-constexpr int CourtHeight = 2325;
+constexpr int CourtWidth = 5775;
+constexpr int CourtHeight = 3330;
 constexpr int CourtInnerWidth = CourtWidth - 60;
 
 constexpr int EntryTop = 15;
@@ -40,8 +40,8 @@ constexpr int ComboHeight = 315;
 constexpr int StatRowTop = 345;
 constexpr int MadeRowTop = 795;
 constexpr int ButtonHeight = 435;
-constexpr int ToolRowTop = 3600;
-constexpr int PointsRowTop = 3975;
+constexpr int ToolRowTop = CourtTop + CourtHeight + 15;
+constexpr int PointsRowTop = ToolRowTop + 375;
 constexpr int SmallHeight = 255;
 
 struct Button {
@@ -75,7 +75,8 @@ void hiddenButton(forms::DesignTable& rows, std::string_view name, int index, st
 void entryAndButtons(forms::DesignTable& rows) {
     const std::vector<Property> man = {{"Text", "Man"}, noTag};
     add(rows, "cmbShotType", 4, "pctStats(1)", {0, EntryTop, 600, ComboHeight}, man);
-    add(rows, "cmbShotType", 5, "pctStats(1)", {5130, EntryTop, 600, ComboHeight}, man);
+    add(rows, "cmbShotType", 5, "pctStats(1)", {CourtLeft + CourtWidth + 15, EntryTop, 600, ComboHeight},
+        man);
     add(rows, "txtEvents", -1, "pctStats(1)", {CourtLeft, EntryTop, CourtWidth, ComboHeight},
         {{"Text", "Keyboard Entry Here"}, noTag});
     // The keyboard entry switch stands on the entry line while keyboard entry is offered.

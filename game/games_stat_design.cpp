@@ -326,10 +326,10 @@ void addBoxScoreOptions(forms::DesignTable& rows) {
         const char* tip;
     };
     constexpr std::array<Option, 4> Options = {{
-        {23, 3690, 3860, 570, "Min #", "Change Minute Format or turn off"},
-        {25, 4320, 3860, 960, "Add Basics", "Add Player Metrics to BoxScore"},
-        {27, 3330, 4040, 960, "Add Factors", "Add Shooting Factors"},
-        {26, 4320, 4040, 960, "Shot Charts", "Print/view Shot Charts"},
+        {23, 3690, 4850, 570, "Min #", "Change Minute Format or turn off"},
+        {25, 4320, 4850, 960, "Add Basics", "Add Player Metrics to BoxScore"},
+        {27, 3330, 5030, 960, "Add Factors", "Add Shooting Factors"},
+        {26, 4320, 5030, 960, "Shot Charts", "Print/view Shot Charts"},
     }};
     for (const Option& o : Options)
         rows.push_back({"lblDef",
