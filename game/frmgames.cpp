@@ -37,6 +37,7 @@ FrmGames::FrmGames()
         forms::applyDesign(*this, table);
     FORMS_ON_FORM(Load);
     FORMS_ON(txtAtBats, GotFocus);
+    FORMS_ON(cmdPrintCurrentGame, Click);
 }
 
 void FrmGames::Form_Load() {

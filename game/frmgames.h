@@ -45,6 +45,7 @@ public:
 
     void Form_Load();
     void txtAtBats_GotFocus(int index);
+    void cmdPrintCurrentGame_Click();
 };
 
 inline forms::FormRef<FrmGames> frmGames;

@@ -10,6 +10,8 @@ inline constexpr int LastEventPlayerFields = 8;
 struct LiveEntryState {
     // Fields 1 number, 2 name, 4 points, 6 rebounds, 7 assists, 8 steals; empty until sized.
     IndexedTable<std::string> LastEventPlayer;
+    // The court slot whose label a code-driven court label click acts on.
+    int CourtSlot = 0;
 };
 LiveEntryState& liveEntry();
 
