@@ -158,11 +158,12 @@ forms::DesignTable liveMenus() {
 }
 
 // The command button is never shown: it sits hidden at the status row's right end. The box score
-// link stands beside the box score view's Post HTML button, which writes the page it names.
+// link stands in the box score view's button row, after its Post HTML button and options, which
+// write the page it names.
 forms::DesignTable otherControls() {
     return {
         {"cmdPrintCurrentGame", NoIndex, 14160, 9000, 960, 300, "Picture1", {{"Caption", "Print"}, hidden}},
-        {"dadErududo", NoIndex, 3300, 3875, 2365, 315, "pctStats(3)"},
+        {"dadErududo", NoIndex, 5400, 4865, 1570, 315, "pctStats(3)"},
     };
 }
 

@@ -55,7 +55,8 @@ bool audited(const forms::Control& c) {
            declaredIn<GamesEntryControls>(g, c) || declaredIn<GamesStatControls>(g, c) ||
            declaredIn<GamesViewControls>(g, c) || declaredIn<GamesLogControls>(g, c) ||
            declaredIn<GamesBoxControls>(g, c) || declaredIn<GamesPlaysControls>(g, c) ||
-           declaredIn<GamesCourtControls>(g, c) || declaredIn<GamesShotControls>(g, c);
+           declaredIn<GamesCourtControls>(g, c) || declaredIn<GamesShotControls>(g, c) ||
+           declaredIn<GamesMenus>(g, c);
 }
 
 // A view shown in place of another, as the view tabs will show it.
