@@ -22,21 +22,30 @@ Properties gridTitle() {
             {"ForeColor", "&H400000&"}};
 }
 
-// The own team's grid under its title and the side commands, the opponent's under the second
-// title; the two share the height left.
+// The own team's grid under its title and the side commands. A panel taller than 2000 splits:
+// the opponent's grid under the second title. A lower one holds one grid rectangle: the
+// opponent's grid lies behind the own team's with its title hidden in the same place, and a
+// click on the title brings the other grid forward.
+constexpr bool Split = GridsHeight > 2000;
+constexpr int TitleTop = 60;
 constexpr int TitleHeight = 225;
 constexpr int FirstGridTop = 440;  // under the side commands
-constexpr int GridHeight = (GridsHeight - 60 - 15 - FirstGridTop - 2 * 20 - TitleHeight) / 2;
-constexpr int SecondTitleTop = FirstGridTop + GridHeight + 20;
-constexpr int SecondGridTop = SecondTitleTop + TitleHeight + 20;
+constexpr int GridsBottom = GridsHeight - 60 - 15;
+constexpr int GridHeight =
+    Split ? (GridsBottom - FirstGridTop - 2 * 20 - TitleHeight) / 2 : GridsBottom - FirstGridTop;
+constexpr int SecondTitleTop = Split ? FirstGridTop + GridHeight + 20 : TitleTop;
+constexpr int SecondGridTop = Split ? SecondTitleTop + TitleHeight + 20 : FirstGridTop;
 
 forms::DesignTable boxScoreGrids() {
+    Properties secondTitle = gridTitle();
+    secondTitle.emplace_back("Visible", Split ? "True" : "False");
     forms::DesignTable rows = {
-        {"lblStats", 3, 150, 60, 3735, TitleHeight, "pctStats(5)", gridTitle()},
-        {"lblStats", 2, 810, SecondTitleTop, 3735, TitleHeight, "pctStats(5)", gridTitle()},
+        {"lblStats", 3, 150, TitleTop, 3735, TitleHeight, "pctStats(5)", gridTitle()},
+        {"lblStats", 2, 810, SecondTitleTop, 3735, TitleHeight, "pctStats(5)", secondTitle},
     };
     constexpr std::array<int, 2> tops = {FirstGridTop, SecondGridTop};
-    for (int side = 0; side < 2; ++side) {
+    // The opponent's first, so that the own team's grid is in front where they share a place.
+    for (int side : {1, 0}) {
         const int top = tops[static_cast<std::size_t>(side)];
         forms::DesignValues grid{"StatGrid",
                                  side,

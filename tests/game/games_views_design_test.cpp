@@ -186,6 +186,27 @@ TEST_F(GamesViewsDesignTest, BoxScoreGridsShareTheirHeadings) {
     }
 }
 
+// A box score panel of 2000 or less shows one grid rectangle, the own team's grid in front under
+// its title; a taller one shows the opponent's grid below the own team's, under the second title.
+TEST_F(GamesViewsDesignTest, BoxScoreGridsShareOnePlaceInALowPanel) {
+    const forms::Grid& own = frmGames->StatGrid[0];
+    const forms::Grid& opponent = frmGames->StatGrid[1];
+    const forms::Label& ownTitle = frmGames->lblStats[3];
+    const forms::Label& opponentTitle = frmGames->lblStats[2];
+    if (frmGames->pctStats[5].height() <= 2000) {
+        EXPECT_EQ(opponent.top(), own.top());
+        EXPECT_EQ(opponent.height(), own.height());
+        EXPECT_GT(own.zOrderPosition(), opponent.zOrderPosition());
+        EXPECT_TRUE(ownTitle.visible());
+        EXPECT_FALSE(opponentTitle.visible());
+        EXPECT_EQ(opponentTitle.top(), ownTitle.top());
+    } else {
+        EXPECT_GT(opponentTitle.top(), own.top() + own.height());
+        EXPECT_GT(opponent.top(), opponentTitle.top());
+        EXPECT_TRUE(opponentTitle.visible());
+    }
+}
+
 TEST_F(GamesViewsDesignTest, PlaysGridHasTheTwelvePlayHeadings) {
     const forms::Grid& g = frmGames->gridCodes;
     EXPECT_EQ(headings(g), (std::vector<std::string>{"Play", "Opt", "Att", "Eff", "FGM", "FGA", "UC", "TO",
@@ -194,7 +215,7 @@ TEST_F(GamesViewsDesignTest, PlaysGridHasTheTwelvePlayHeadings) {
 }
 
 TEST_F(GamesViewsDesignTest, EveryCommandBarAndViewIndexExistsFromTheStart) {
-    for (int i : {0, 1, 3, 5})
+    for (int i = 0; i <= 8; ++i)
         EXPECT_TRUE(frmGames->cmdLive.exists(i)) << "cmdLive(" << i << ")";
     for (int i = 0; i <= 2; ++i) {
         EXPECT_TRUE(frmGames->cmdPrint.exists(i)) << "cmdPrint(" << i << ")";

@@ -35,6 +35,8 @@ bool designedOverlap(const forms::Control& a, const forms::Control& b) {
         const int big = a.index() % 2 == 1 ? 0 : 1;
         if (b.index() == big || (b.index() >= 3 && b.index() % 2 == a.index() % 2)) return true;
     }
+    // A low box score panel holds one grid rectangle: the opponent's grid lies behind the own team's.
+    if (a.name() == "StatGrid" && b.name() == "StatGrid") return true;
     return a.name() == "ssShotPeriods" && b.name() == "Picture2";
 }
 
