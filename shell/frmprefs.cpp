@@ -1,6 +1,7 @@
 #include "shell/frmprefs.h"
 
 #include "game/player_cards.h"
+#include "shell/prefs_live_switches.h"
 
 #include <string>
 #include <string_view>
@@ -58,8 +59,13 @@ FrmPrefs::FrmPrefs()
         forms::applyDesign(*this, table);
     SSTab1.setTab(GamePropertiesTab);
     fillDesignLists(*this);
+    FORMS_ON(chkLiveSettings, Click);
     FORMS_ON(chkPlayerStats, Click);
+    FORMS_ON(pctFloors, Click);
+    FORMS_ON(pctKeyboard, Click);
 }
+
+void FrmPrefs::chkLiveSettings_Click(int index) { ApplyLiveSetting(index); }
 
 void FrmPrefs::chkPlayerStats_Click(int index) {
     if (index == ReboundsOption && chkPlayerStats[index].value() == forms::vbChecked)

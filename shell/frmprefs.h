@@ -38,6 +38,21 @@ public:
 
     FrmPrefs();
 
+    // True while the window fills its controls from clock.clk: a switch then applies the stored
+    // value without the questions, file rewrites and forced uploads of the scorer's own click.
+    bool LoadingSettings = false;
+
+    // Settings file and window life.
+
+    // Live and rule switches, scoring modes, output targets, player stat boxes.
+    void chkLiveSettings_Click(int index);
+
+    // Numeric boxes, grid palette, floors, touch helpers and on-screen keyboard.
+    void pctFloors_Click(int index);
+    void pctKeyboard_Click();
+
+    // Game buttons and launchers.
+
     // Unchecks "Player Photos On" when "Rebounds" gets checked, and lays the game window's
     // cards out again (three runs) after a change of any box but "Points Given Up".
     void chkPlayerStats_Click(int index);

@@ -1,0 +1,3 @@
+#include "shell/prefs_live_switches.h"
+
+void ApplyLiveSetting(int /*index*/) {}

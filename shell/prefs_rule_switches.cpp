@@ -1,0 +1,5 @@
+#include "shell/prefs_rule_switches.h"
+
+void RuleSwitch(int /*index*/) {}
+
+void QuarterFoulsQuestion() {}

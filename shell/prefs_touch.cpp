@@ -1,0 +1,5 @@
+#include "shell/frmprefs.h"
+
+void FrmPrefs::pctFloors_Click(int /*index*/) {}
+
+void FrmPrefs::pctKeyboard_Click() {}
