@@ -4,7 +4,7 @@
 #include "platform/rt/error.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/program_state.h"
-#include "shell/pref_lookup.h"
+#include "shell/frmprefs.h"
 
 #include <array>
 
@@ -54,11 +54,9 @@ void FrmScoreWidget2::Form_Unload(int& /*cancel*/) { scoreboards().ScoreWidgetOp
 int FrmScoreWidget2::pad() const { return static_cast<int>(rt::val(Picture1.tag())); }
 
 // The hold timer: once the hold time has passed since the line went up, back to the scorebar.
-// A hold time that cannot be read counts 0.
 void FrmScoreWidget2::Timer2_Timer() {
     rt::ResumeNext step;
-    double hold = 0;
-    step([&] { hold = rt::val(prefText("txtLiveSettings", 19)); });
+    const double hold = rt::val(frmPrefs->txtLiveSettings[19].text());
     if (rt::Clock::timer() - rt::val(Timer2.tag()) <= hold) return;
     step([&] { setHeight(Picture1.top() + Picture1.height() + pad()); });
     Timer2.setEnabled(false);

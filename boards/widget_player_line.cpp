@@ -7,7 +7,7 @@
 #include "platform/rt/error.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/text.h"
-#include "shell/pref_lookup.h"
+#include "shell/frmprefs.h"
 
 namespace {
 
@@ -53,9 +53,8 @@ void showPlayerLine(FrmScoreWidget2& w, const WidgetLineSettings& settings, rt::
 
 WidgetLineSettings readWidgetLineSettings() {
     WidgetLineSettings s;
-    s.stats = rt::testOr(false, [] { return prefChecked("chkLiveSettings", 86); });
-    rt::ResumeNext step;
-    step([&] { s.holdTime = prefText("txtLiveSettings", 19); });
+    s.stats = frmPrefs->chkLiveSettings[86].value() == forms::vbChecked;
+    s.holdTime = frmPrefs->txtLiveSettings[19].text();
     return s;
 }
 

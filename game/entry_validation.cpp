@@ -7,7 +7,7 @@
 #include "platform/rt/color.h"
 #include "platform/rt/error.h"
 #include "platform/rt/numbers.h"
-#include "shell/pref_lookup.h"
+#include "shell/frmprefs.h"
 #include "shell/report_error.h"
 
 #include <string>
@@ -35,7 +35,7 @@ void runRules(FrmGames& games, std::int16_t& flag) {
     if (twoA < twoM) broken(3, "Two Point shots made can't be greater than shot attempts");
     if (threeA < threeM) broken(5, "Three Point shots made can't be greater than shot attempts");
     // With 2,3,4 point free throws box 8 holds free-throw points, which may exceed the attempts.
-    if (ftA < ftM && !prefChecked("chkLiveSettings", 63))
+    if (ftA < ftM && frmPrefs->chkLiveSettings[63].value() != forms::vbChecked)
         broken(7, "Free Throws made can't be greater than shot attempts");
     if (strict(4) < box(37)) broken(37, "UnAssisted Shots made can't be greater than 2pt FGM");
     if (strict(6) < box(38)) broken(38, "UnAssisted 3pt Shots made can't be greater than 3pt FGM");

@@ -4,7 +4,7 @@
 #include "core/stat_state.h"
 #include "game/game_state.h"
 #include "platform/rt/error.h"
-#include "shell/pref_lookup.h"
+#include "shell/frmprefs.h"
 
 #include <array>
 #include <string>
@@ -45,7 +45,7 @@ void FrmGames::Form_Load() {
     liveEntry().LastEventPlayer.redim(LastEventPlayerFields);
     // "2,3,4 Pt Free Throws": user boxes count 3- and 4-point free throws, and column 42's
     // abbreviation tells the stat computations so.
-    if (rt::testOr(false, [] { return prefChecked("chkLiveSettings", 63); })) {
+    if (frmPrefs->chkLiveSettings[63].value() == forms::vbChecked) {
         const std::array<std::pair<int, const char*>, 4> relabel = {
             {{1, "FT4A"}, {4, "FT4"}, {6, "FT3"}, {7, "FT3A"}}};
         for (const auto& [label, caption] : relabel)

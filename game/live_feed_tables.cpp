@@ -5,7 +5,7 @@
 #include "platform/rt/error.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/text.h"
-#include "shell/pref_lookup.h"
+#include "shell/frmprefs.h"
 
 #include <utility>
 
@@ -149,9 +149,8 @@ void CollectTeamTotals(std::int16_t openTeamIsHome, LiveFeedStatTable& home, Liv
     home = empty;
     visitor = empty;
     Options o;
-    // A setting that cannot be read counts as off.
-    o.fourPoint = rt::testOr(false, [] { return prefChecked("chkLiveSettings", 61); });
-    o.threesCountTwo = rt::testOr(false, [] { return prefChecked("chkLiveSettings", 73); });
+    o.fourPoint = frmPrefs->chkLiveSettings[61].value() == forms::vbChecked;
+    o.threesCountTwo = frmPrefs->chkLiveSettings[73].value() == forms::vbChecked;
     const int visitorSide = openTeamIsHome != 0 ? 1 : 0;
     const int homeSide = 1 - visitorSide;
     const double visitorPoints = teamLine(visitorSide, o, visitor);

@@ -3,7 +3,7 @@
 #include "game/frmgames.h"
 #include "platform/rt/error.h"
 #include "platform/rt/numbers.h"
-#include "shell/pref_lookup.h"
+#include "shell/frmprefs.h"
 
 namespace {
 
@@ -194,11 +194,10 @@ private:
 }  // namespace
 
 CardOptions readCardOptions() {
-    auto on = [](const char* array, int index) {
-        return rt::testOr(false, [&] { return prefChecked(array, index); });
-    };
-    return CardOptions{on("chkLiveSettings", 4), on("chkPlayerStats", 5), on("chkPlayerStats", 3),
-                       on("chkPlayerStats", 4)};
+    FrmPrefs& prefs = *frmPrefs;
+    auto on = [](const forms::CheckBox& box) { return box.value() == forms::vbChecked; };
+    return CardOptions{on(prefs.chkLiveSettings[4]), on(prefs.chkPlayerStats[5]), on(prefs.chkPlayerStats[3]),
+                       on(prefs.chkPlayerStats[4])};
 }
 
 void layoutPlayerCards(const CardOptions& options) { Layout(*frmGames, options).run(); }
