@@ -1,6 +1,7 @@
 // The game window's court, live entry and shot chart controls as the window starts: their captions,
 // texts, tags, tooltips, containers and what shows, and the player cards of both court panels.
 #include "game/frmgames.h"
+#include "platform/testkit/design_values.h"
 #include "platform/testkit/program_test.h"
 
 #include <gtest/gtest.h>
@@ -21,15 +22,8 @@ protected:
     }
 };
 
-struct PropertyCase {
-    const char* name;
-    int index;
-    const char* property;
-    const char* expected;
-};
-
 // Design values as the live entry panel's descriptions state them.
-const std::vector<PropertyCase> designValues = {
+const testkit::DesignValue designValues[] = {
     // Stat buttons and made/missed buttons.
     {"lblOptions", 0, "Caption", "Block"},
     {"lblOptions", 1, "Caption", "OR"},
@@ -189,12 +183,7 @@ const std::vector<PropertyCase> designValues = {
     {"imgStream", -1, "Tag", ""},
 };
 
-TEST_F(CourtDesignTest, DesignValues) {
-    for (const PropertyCase& c : designValues) {
-        SCOPED_TRACE(std::string(c.name) + "(" + std::to_string(c.index) + ")." + c.property);
-        EXPECT_EQ(at(c.name, c.index).property(c.property), c.expected);
-    }
-}
+TEST_F(CourtDesignTest, DesignValues) { testkit::expectDesignValues(*frmGames, designValues); }
 
 TEST_F(CourtDesignTest, FactorColours) {
     EXPECT_EQ(frmGames->lblShotMode[0].foreColor(), 0xC00000u);

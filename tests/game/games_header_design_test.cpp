@@ -1,6 +1,7 @@
 // The game window's header, scoreboard and status row as it opens: the design values that the
 // header, clock, factors and player card handlers start from.
 #include "game/frmgames.h"
+#include "platform/testkit/design_values.h"
 #include "platform/testkit/program_test.h"
 
 #include <gtest/gtest.h>
@@ -11,15 +12,8 @@ namespace {
 
 class GamesHeaderDesignTest : public testkit::ProgramTest {};
 
-struct DesignValue {
-    const char* control;
-    int index;
-    const char* property;
-    const char* expected;
-};
-
 // Values the window's description gives for these controls.
-const DesignValue designValues[] = {
+const testkit::DesignValue designValues[] = {
     // Line score and the opponent's name.
     {"txtRunsGiven", 1, "Text", "11/24/09"},
     {"lblRunsScored", -1, "Caption", "0"},
@@ -133,10 +127,7 @@ const DesignValue designValues[] = {
 };
 
 TEST_F(GamesHeaderDesignTest, ControlsOpenWithTheirDesignValues) {
-    for (const DesignValue& v : designValues) {
-        SCOPED_TRACE(std::string(v.control) + "(" + std::to_string(v.index) + ")." + v.property);
-        EXPECT_EQ(frmGames->control(v.control, v.index).property(v.property), v.expected);
-    }
+    testkit::expectDesignValues(*frmGames, designValues);
 }
 
 // Every box of the line score and of the factors strip exists from the start, in its panel:

@@ -1,6 +1,7 @@
 // The game window's menus as it opens: where each item hangs, its caption, shortcut and state,
 // and the hidden command button that other windows press.
 #include "game/frmgames.h"
+#include "platform/testkit/design_values.h"
 #include "platform/testkit/program_test.h"
 
 #include <gtest/gtest.h>
@@ -150,15 +151,8 @@ TEST_F(GamesMenusDesignTest, MenuArraysSpanTheirIndexes) {
     }
 }
 
-struct DesignValue {
-    const char* control;
-    int index;
-    const char* property;
-    const char* expected;
-};
-
 // Check marks, visibility and availability while no game is scored live.
-const DesignValue designValues[] = {
+const testkit::DesignValue designValues[] = {
     {"mnuLiveMenu", 0, "Visible", "True"},
     {"mnuLiveMenu", 1, "Visible", "True"},
     {"mnuLiveMenu", 2, "Visible", "False"},
@@ -183,10 +177,7 @@ const DesignValue designValues[] = {
 };
 
 TEST_F(GamesMenusDesignTest, ControlsOpenWithTheirDesignValues) {
-    for (const DesignValue& v : designValues) {
-        SCOPED_TRACE(std::string(v.control) + "(" + std::to_string(v.index) + ")." + v.property);
-        EXPECT_EQ(frmGames->control(v.control, v.index).property(v.property), v.expected);
-    }
+    testkit::expectDesignValues(*frmGames, designValues);
 }
 
 // The menus make the window's menu bar; the common dialog is a control of the window.

@@ -1,6 +1,7 @@
 // The game window's lists and side scoring columns as designed: captions, states and the places
 // that the window's layout rules take for granted.
 #include "game/frmgames.h"
+#include "platform/testkit/design_values.h"
 #include "platform/testkit/program_test.h"
 
 #include <gtest/gtest.h>
@@ -13,17 +14,10 @@ protected:
     static int right(const forms::Control& x) { return x.left() + x.width(); }
 };
 
-struct DesignCase {
-    const char* name;
-    int index;
-    const char* property;
-    const char* expected;
-};
-
 constexpr const char* Grey = "12632256";  // &HC0C0C0
 
 // Design values as the window's descriptions state them.
-constexpr DesignCase kDesign[] = {
+const testkit::DesignValue kDesign[] = {
     {"lblGameList", -1, "Caption", "Game List"},
     {"lblGameNo", -1, "Caption", "10"},
     {"Label11", -1, "Caption", "of"},
@@ -93,11 +87,7 @@ constexpr DesignCase kDesign[] = {
     {"cmbLeft", 4, "ForeColor", "128"},
 };
 
-TEST_F(RosterDesignTest, ControlsCarryTheirDesignValues) {
-    for (const DesignCase& d : kDesign)
-        EXPECT_EQ(c(d.name, d.index).property(d.property), d.expected)
-            << d.name << "(" << d.index << ")." << d.property;
-}
+TEST_F(RosterDesignTest, ControlsCarryTheirDesignValues) { testkit::expectDesignValues(*frmGames, kDesign); }
 
 // With the lists shown the side scoring buttons are hidden, grey when they show.
 TEST_F(RosterDesignTest, SideScoringButtonsStartHiddenAndGrey) {

@@ -1,6 +1,7 @@
 // The game window's command bar, event log, box score grids, text views and plays panel as they
 // stand when the window opens: what the live code, the layout and the readers of the grids find.
 #include "game/frmgames.h"
+#include "platform/testkit/design_values.h"
 #include "platform/testkit/program_test.h"
 
 #include <gtest/gtest.h>
@@ -29,15 +30,8 @@ protected:
     }
 };
 
-struct Value {
-    const char* name;
-    int index;
-    const char* property;
-    const char* expected;
-};
-
 // Design values the live code and the layout rely on.
-const Value designValues[] = {
+const testkit::DesignValue designValues[] = {
     {"cmdLive", 0, "Caption", "&Undo"},
     {"cmdLive", 0, "BackColor", "12632319"},  // &HC0C0FF, light pink
     {"cmdLive", 0, "Tag", ""},
@@ -123,11 +117,7 @@ const Value designValues[] = {
     {"lblPlays", 3, "Tag", "1"},  // the first cut of a view
 };
 
-TEST_F(GamesViewsDesignTest, DesignValues) {
-    for (const Value& v : designValues)
-        EXPECT_EQ(control(v.name, v.index).property(v.property), v.expected)
-            << v.name << "(" << v.index << ")." << v.property;
-}
+TEST_F(GamesViewsDesignTest, DesignValues) { testkit::expectDesignValues(*frmGames, designValues); }
 
 struct Place {
     const char* name;
