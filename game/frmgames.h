@@ -19,6 +19,7 @@
 #include "game/games_view_controls.h"
 #include "platform/forms/form.h"
 #include "platform/forms/form_ref.h"
+#include "shell/control_layout.h"
 
 // Columns of the event grid (0 to 24) and of each box score grid before the optional ones.
 inline constexpr int EventGridCols = 25;
@@ -42,6 +43,9 @@ public:
     static constexpr const char* Name = "frmGames";
 
     FrmGames();
+
+    // Recorded control places and base size; nothing is recorded when a window opens.
+    ControlLayoutTable controlLayout;
 
     void Form_Load();
     void txtAtBats_GotFocus(int index);

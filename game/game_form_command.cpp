@@ -68,7 +68,7 @@ void freeThrowEntry(FrmGames& g) {
 // Fits the window back to the size its control layout was recorded at, then records again.
 void refitToLayoutBase(FrmGames& g) {
     rt::ResumeNext step;
-    ControlLayoutTable& layout = gameProcedures().layout;
+    ControlLayoutTable& layout = g.controlLayout;
     const auto ratio = [](double inner, float base) {
         const double r = base > 0 ? inner / base : 0;
         return r == 0 ? 1.0 : r;
@@ -87,7 +87,7 @@ void refitToLayoutBase(FrmGames& g) {
     step([&] { ScaleFormControls(g, layout); });
     step([&] {
         const int buttonWidth = rt::cint(g.cmdLive[3].width());
-        gameProcedures().EntryButtonWidth =
+        liveEntry().EntryButtonWidth =
             g.GridEvents[0].rows() < WideEventGridRows ? buttonWidth : 2 * buttonWidth;
     });
     step([&] {
@@ -163,7 +163,7 @@ void FrmGames::cmdPrintCurrentGame_Click() {
         case 88: GridPlayCount(); break;
         case 97: refitToLayoutBase(*this); break;
         case 98: Resize(); break;
-        case 99: SaveControlLayout(*this, gameProcedures().layout); break;
+        case 99: SaveControlLayout(*this, controlLayout); break;
         case 100:
             step([] { BuildTextBoxScore(); });
             step([&] { cmdPrint[2].setValue(true); });

@@ -2,17 +2,11 @@
 // Procedures of the game window's live subsystems that other commands start by name. Each does the
 // least its callers rely on for now: it notes in the run record that it ran, with its arguments,
 // so a test can tell which of them a command started.
-#include "shell/control_layout.h"
-
 #include <string>
 #include <vector>
 
 struct GameProceduresState {
     std::vector<std::string> runs;  // "UpdateGameClock 0", in the order they ran
-    // The game window's control layout: its recorded places and base size.
-    ControlLayoutTable layout;
-    // Width of a live entry button, which the event grid's size doubles.
-    int EntryButtonWidth = 0;
 };
 GameProceduresState& gameProcedures();
 

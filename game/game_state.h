@@ -12,6 +12,8 @@ struct LiveEntryState {
     IndexedTable<std::string> LastEventPlayer;
     // The court slot whose label a code-driven court label click acts on.
     int CourtSlot = 0;
+    // Width of a live entry button (twips), which a tall event grid doubles.
+    int EntryButtonWidth = 0;
 };
 LiveEntryState& liveEntry();
 

@@ -232,18 +232,31 @@ TEST_F(GameFormCommandTest, ShowingTheViewAgainClicksTheBoldTab) {
 TEST_F(GameFormCommandTest, RefitToTheLayoutBaseRunsOnce) {
     FrmGames& g = *frmGames;
     send("99");
-    const float baseWidth = gameProcedures().layout.LayoutBaseWidth;
+    const float baseWidth = g.controlLayout.LayoutBaseWidth;
     ASSERT_GT(baseWidth, 0);
     g.setWidth(g.width() + 1500);
     send("97");
     EXPECT_EQ(presses, Log{"lblCareerStats(9)"});
-    EXPECT_EQ(gameProcedures().layout.LayoutBaseWidth, static_cast<float>(g.scaleWidth()));
+    EXPECT_EQ(g.controlLayout.LayoutBaseWidth, static_cast<float>(g.scaleWidth()));
     EXPECT_EQ(g.txtEvents.height(), 390);
     EXPECT_EQ(g.txtEvents.font().size, 12);
 
     presses.clear();
     send("97");
     EXPECT_EQ(presses, Log{}) << "a width ratio of 1 does nothing";
+}
+
+// The recording belongs to the window: a window opened again has nothing recorded, so code 97
+// leaves its size alone.
+TEST_F(GameFormCommandTest, AWindowOpenedAgainStartsUnrecorded) {
+    send("99");
+    ASSERT_GT(frmGames->controlLayout.LayoutBaseWidth, 0);
+    frmGames.unload();
+    EXPECT_EQ(frmGames->controlLayout.LayoutBaseWidth, 0);
+    EXPECT_EQ(frmGames->controlLayout.LayoutBaseHeight, 0);
+    const int width = frmGames->width();
+    send("97");
+    EXPECT_EQ(frmGames->width(), width);
 }
 
 }  // namespace
