@@ -11,6 +11,7 @@ FrmOpponentsOpen::FrmOpponentsOpen() : RosterWindow(Name) {
     SSTab1.place(per, 3);
     per.setCaption("Per");
     per.move(2520, 240, 1140, 255);
+    cmdImport.setCaption("Import/MaxPreps");
 }
 
 RosterHalf FrmOpponentsOpen::half() const {

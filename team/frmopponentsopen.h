@@ -8,6 +8,9 @@
 class FrmOpponentsOpen : public RosterWindow {
 public:
     static constexpr const char* Name = "frmOpponentsOpen";
+    // Imports the opponent's players ("Import/MaxPreps").
+    forms::CommandButton cmdImport{this, "cmdImport"};
+
     FrmOpponentsOpen();
 
 protected:

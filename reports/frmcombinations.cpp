@@ -1,0 +1,3 @@
+#include "reports/frmcombinations.h"
+
+FrmCombinations::FrmCombinations() : Form(Name) { setVisible(false); }
