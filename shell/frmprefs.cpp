@@ -63,6 +63,16 @@ FrmPrefs::FrmPrefs()
     FORMS_ON(chkPlayerStats, Click);
     FORMS_ON(pctFloors, Click);
     FORMS_ON(pctKeyboard, Click);
+    // Game buttons.
+    FORMS_ON(cmdLive, Click);
+    FORMS_ON(cmdClock, Click);
+    FORMS_ON(cmdClearPlay, Click);
+    FORMS_ON(cmdImport, Click);
+    FORMS_ON(cmdScores, Click);
+    FORMS_ON(cmdPlayers, Click);
+    FORMS_ON(cmdPlayList, Click);
+    FORMS_ON(cmdSync, Click);
+    FORMS_ON(cmdOpen, Click);
 }
 
 void FrmPrefs::chkLiveSettings_Click(int index) { ApplyLiveSetting(index); }

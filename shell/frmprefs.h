@@ -53,6 +53,17 @@ public:
 
     // Game buttons and launchers.
 
+    // Buttons that act on the game in progress in the game window.
+    void cmdLive_Click(int index);
+    void cmdClock_Click(int index);
+    void cmdClearPlay_Click(int index);
+    void cmdImport_Click();
+    void cmdScores_Click();
+    void cmdPlayers_Click();
+    void cmdPlayList_Click();
+    void cmdSync_Click();
+    void cmdOpen_Click();
+
     // Unchecks "Player Photos On" when "Rebounds" gets checked, and lays the game window's
     // cards out again (three runs) after a change of any box but "Points Given Up".
     void chkPlayerStats_Click(int index);
