@@ -14,6 +14,8 @@ struct LiveEntryState {
     int CourtSlot = 0;
     // Width of a live entry button (twips), which a tall event grid doubles.
     int EntryButtonWidth = 0;
+    // Events recorded since the last live upload; -1 makes the next recorded event upload at once.
+    int EventsSinceUpload = 0;
 };
 LiveEntryState& liveEntry();
 
