@@ -1,6 +1,5 @@
 #include "shell/frmprefs.h"
 
-#include "game/player_cards.h"
 #include "shell/prefs_live_switches.h"
 
 #include <string>
@@ -8,8 +7,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int PhotosOnSetting = 4;
 
 struct DesignList {
     std::string_view combo;
@@ -60,7 +57,6 @@ FrmPrefs::FrmPrefs()
     SSTab1.setTab(GamePropertiesTab);
     fillDesignLists(*this);
     FORMS_ON(chkLiveSettings, Click);
-    FORMS_ON(chkPlayerStats, Click);
     FORMS_ON(pctFloors, Click);
     FORMS_ON(pctKeyboard, Click);
     // Game buttons.
@@ -73,14 +69,13 @@ FrmPrefs::FrmPrefs()
     FORMS_ON(cmdPlayList, Click);
     FORMS_ON(cmdSync, Click);
     FORMS_ON(cmdOpen, Click);
+    // Player stat boxes and panel options.
+    FORMS_ON(chkPlayerStats, Click);
+    FORMS_ON(chkPossessions, Click);
+    FORMS_ON(chkSound, Click);
+    FORMS_ON(chkTablet, Click);
+    FORMS_ON(cmbPlayers, Click);
+    FORMS_ON(cmbPlayers, Change);
 }
 
 void FrmPrefs::chkLiveSettings_Click(int index) { ApplyLiveSetting(index); }
-
-void FrmPrefs::chkPlayerStats_Click(int index) {
-    if (index == ReboundsOption && chkPlayerStats[index].value() == forms::vbChecked)
-        chkLiveSettings[PhotosOnSetting].setValue(forms::vbUnchecked);
-    if (index == PointsGivenUpOption) return;
-    for (int run = 0; run < 3; ++run)
-        ShowPlayerCards();
-}

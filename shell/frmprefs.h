@@ -46,6 +46,14 @@ public:
 
     // Live and rule switches, scoring modes, output targets, player stat boxes.
     void chkLiveSettings_Click(int index);
+    // Shows the game window's card figures that the boxes choose and hides the slots beyond the
+    // number of players; every box but "Points Given Up" then lays the cards out again.
+    void chkPlayerStats_Click(int index);
+    void chkPossessions_Click();
+    void chkSound_Click();
+    void chkTablet_Click();
+    void cmbPlayers_Click();
+    void cmbPlayers_Change();
 
     // Numeric boxes, grid palette, floors, touch helpers and on-screen keyboard.
     void pctFloors_Click(int index);
@@ -63,10 +71,6 @@ public:
     void cmdPlayList_Click();
     void cmdSync_Click();
     void cmdOpen_Click();
-
-    // Unchecks "Player Photos On" when "Rebounds" gets checked, and lays the game window's
-    // cards out again (three runs) after a change of any box but "Points Given Up".
-    void chkPlayerStats_Click(int index);
 };
 
 inline forms::FormRef<FrmPrefs> frmPrefs;

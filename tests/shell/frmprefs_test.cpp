@@ -41,12 +41,17 @@ TEST_F(PrefsTest, CheckingReboundsTurnsPhotosOffAndLaysTheCardsOut) {
     EXPECT_FALSE(frmGames->PhotoHome[1].visible());
 }
 
+// "Points Given Up" lays the figures out but does not rebuild the cards; a rebuild puts the fouls
+// headings' captions back.
 TEST_F(PrefsTest, PointsGivenUpLeavesTheCardsAlone) {
     frmGames->PhotoHome[1].setVisible(true);
+    frmGames->lblPicHead[1].setCaption("x");
     frmPrefs->chkPlayerStats[PointsGivenUpOption].setValue(forms::vbChecked);
-    EXPECT_TRUE(frmGames->PhotoHome[1].visible());
+    EXPECT_EQ(frmGames->lblPicHead[1].caption(), "x") << "the cards were not rebuilt";
+    EXPECT_FALSE(frmGames->PhotoHome[1].visible()) << "photos are off: the figures were laid out";
+    EXPECT_TRUE(frmGames->lblDPts[0].visible());
     frmPrefs->chkPlayerStats[PlusMinusOption].setValue(forms::vbUnchecked);  // checked by design
-    EXPECT_FALSE(frmGames->PhotoHome[1].visible()) << "photos are off: the cards were laid out";
+    EXPECT_NE(frmGames->lblPicHead[1].caption(), "x") << "the cards were rebuilt";
 }
 
 }  // namespace
