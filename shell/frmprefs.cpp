@@ -69,13 +69,14 @@ FrmPrefs::FrmPrefs()
     FORMS_ON(cmdPlayList, Click);
     FORMS_ON(cmdSync, Click);
     FORMS_ON(cmdOpen, Click);
-    // Player stat boxes and panel options.
+    // Player stat boxes, panel options and scoring modes.
     FORMS_ON(chkPlayerStats, Click);
     FORMS_ON(chkPossessions, Click);
     FORMS_ON(chkSound, Click);
     FORMS_ON(chkTablet, Click);
     FORMS_ON(cmbPlayers, Click);
     FORMS_ON(cmbPlayers, Change);
+    FORMS_ON(cmbScoringModes, Click);
 }
 
 void FrmPrefs::chkLiveSettings_Click(int index) { ApplyLiveSetting(index); }

@@ -54,6 +54,7 @@ public:
     void chkTablet_Click();
     void cmbPlayers_Click();
     void cmbPlayers_Change();
+    void cmbScoringModes_Click();
 
     // Numeric boxes, grid palette, floors, touch helpers and on-screen keyboard.
     void pctFloors_Click(int index);
