@@ -36,6 +36,7 @@ FrmGames::FrmGames()
           gamesShotDesign(), gamesPlaysDesign(), gamesMenusDesign()})
         forms::applyDesign(*this, table);
     FORMS_ON_FORM(Load);
+    FORMS_ON_FORM(Unload);
     FORMS_ON(txtAtBats, GotFocus);
     FORMS_ON(cmdPrintCurrentGame, Click);
 }
@@ -54,3 +55,5 @@ void FrmGames::Form_Load() {
         step([] { stats().StatDefs(USER1, StatAbbreviation) = "FT4"; });
     }
 }
+
+void FrmGames::Form_Unload(int& /*cancel*/) { frmPrefs.unload(); }

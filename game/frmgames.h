@@ -48,6 +48,8 @@ public:
     ControlLayoutTable controlLayout;
 
     void Form_Load();
+    // Unloads the preferences window, which writes the settings file.
+    void Form_Unload(int& cancel);
     void txtAtBats_GotFocus(int index);
     void cmdPrintCurrentGame_Click();
 };

@@ -77,6 +77,15 @@ FrmPrefs::FrmPrefs()
     FORMS_ON(cmbPlayers, Click);
     FORMS_ON(cmbPlayers, Change);
     FORMS_ON(cmbScoringModes, Click);
+    // Settings file and window life.
+    FORMS_ON_FORM(Load);
+    FORMS_ON_FORM(Activate);
+    FORMS_ON_FORM(Resize);
+    FORMS_ON_FORM(LostFocus);
+    FORMS_ON_FORM(Unload);
+    FORMS_ON(SSTab1, Click);
+    FORMS_ON(SSTab1, MouseMove);
+    FORMS_ON(VScroll1, Change);
 }
 
 void FrmPrefs::chkLiveSettings_Click(int index) { ApplyLiveSetting(index); }

@@ -43,6 +43,36 @@ public:
     bool LoadingSettings = false;
 
     // Settings file and window life.
+    // Creation: the line-up editor shows the open team, then the record is read from clock.clk.
+    void Form_Load();
+    // Each activation: the keyboard switch for the line-up editor, and the sound switch.
+    void Form_Activate();
+    void Form_Resize();
+    void Form_LostFocus();
+    // Writes clock.clk; never cancels the unload.
+    void Form_Unload(int& cancel);
+    // A tab change hides the spinner and forgets its box.
+    void SSTab1_Click(int previousTab);
+    void SSTab1_MouseMove(int button, int shift, float x, float y);
+    // Steps the box whose index the spinner's Tag holds: the stream start time by quarter hours,
+    // any other box by one.
+    void VScroll1_Change();
+    // Reads clock.clk into the record (no team open: nothing) and applies the record to the game
+    // window.
+    void LoadPrefsFile();
+    // Writes the record to clock.clk, replacing the file whole or not at all.
+    void SavePrefsFile();
+    // Sets LoadingSettings for as long as it lives, whatever happens meanwhile.
+    class LoadingSettingsScope {
+    public:
+        explicit LoadingSettingsScope(FrmPrefs& prefs);
+        ~LoadingSettingsScope();
+        LoadingSettingsScope(const LoadingSettingsScope&) = delete;
+        LoadingSettingsScope& operator=(const LoadingSettingsScope&) = delete;
+
+    private:
+        FrmPrefs& prefs_;
+    };
 
     // Live and rule switches, scoring modes, output targets, player stat boxes.
     void chkLiveSettings_Click(int index);

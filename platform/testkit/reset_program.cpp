@@ -8,6 +8,7 @@
 #include "platform/rt/clock.h"
 #include "platform/rt/error.h"
 #include "platform/rt/program_state.h"
+#include "platform/sys/secret_store.h"
 #include "platform/sys/settings_store.h"
 
 namespace testkit {
@@ -25,6 +26,7 @@ void resetProgram() {
     forms::app() = forms::App{};
     files::closeAll();
     sys::resetSettingsStore();
+    sys::resetSecretStore();
     rt::Clock::setTestTime(testMoment());
 }
 

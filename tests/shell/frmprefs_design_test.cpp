@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,7 @@ TEST_F(PrefsDesignTest, PlayerFiguresAndListsStartAsDesigned) {
         EXPECT_EQ(frmPrefs->chkPlayerStats[i].caption(), figures[i]);
         EXPECT_EQ(frmPrefs->chkPlayerStats[i].value(), i == PointsGivenUpOption ? 0 : 1) << figures[i];
     }
+    const auto design = std::make_unique<FrmPrefs>();  // built, never loaded
     struct Combo {
         forms::ComboBox& box;
         const char* text;
@@ -93,7 +95,7 @@ TEST_F(PrefsDesignTest, PlayerFiguresAndListsStartAsDesigned) {
         {frmPrefs->cmbPhotoFormat[0], "jpg", {"jpg", "png", "gif", "bmp"}},
         {frmPrefs->cmbPhotoFormat[1], "jpg", {"jpg", "png", "gif", "bmp"}},
         // Its fourteen targets arrive when the window loads.
-        {frmPrefs->cmbPartners, "Vornel API", {}},
+        {design->cmbPartners, "Vornel API", {}},
     };
     for (const Combo& c : combos) {
         EXPECT_EQ(c.box.text(), c.text);
