@@ -3,11 +3,16 @@
 #include "game/frmgames.h"
 #include "core/stat_column_names.h"
 #include "core/stat_state.h"
+#include "core/team_state.h"
 #include "game/game_state.h"
 #include "platform/testkit/program_test.h"
 #include "shell/frmprefs.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -25,7 +30,25 @@ TEST_F(FrmGamesTest, GridsAndRecordAtLoad) {
 
 TEST_F(FrmGamesTest, LoadingInMultiPointFreeThrowModeRelabelsAndMarksColumn42) {
     stats().StatDefs.redim(78, 4);
-    frmPrefs->chkLiveSettings[63].setValue(forms::vbChecked);
+    // The team's stored settings have "2,3,4 Pt Free Throws" (line 103) on when the window opens.
+    team().TeamFile = "Lions.tm";
+    team().DataDir = dataDir();
+    frmPrefs->chkLiveSettings[63].value();
+    ASSERT_TRUE(frmGames.unload());  // writes the settings file
+    const std::string clock = dataDir() + "clock.clk";
+    std::vector<std::string> lines;
+    {
+        std::ifstream in(clock, std::ios::binary);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), 141u);
+    lines[102] = " 1 \r";
+    {
+        std::ofstream out(clock, std::ios::binary);
+        for (const std::string& line : lines)
+            out << line << '\n';
+    }
     EXPECT_EQ(frmGames->lblUserDef[1].caption(), "FT4A");
     EXPECT_EQ(frmGames->lblUserDef[4].caption(), "FT4");
     EXPECT_EQ(frmGames->lblUserDef[6].caption(), "FT3");
