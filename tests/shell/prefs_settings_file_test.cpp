@@ -187,6 +187,7 @@ TEST_F(PrefsFileTest, SavingAndLoadingGiveEveryStoredMemberBack) {
     f.lblColor[7].setBackColor(0x80000005u);
     f.chkPlayerStats[0].setValue(1);
     f.chkPlayerStats[4].setValue(0);
+    f.cmbPlayers.setText("4");
     f.cmbPhotoFormat[1].setText("png");
     f.cmbScoringModes.setText("9. Expert");
     f.lblPartnerLink.setCaption("https://video.example/live?id=7");
@@ -216,6 +217,7 @@ TEST_F(PrefsFileTest, SavingAndLoadingGiveEveryStoredMemberBack) {
     EXPECT_EQ(g.lblColor[7].backColor(), 0x80000005u);
     EXPECT_EQ(g.chkPlayerStats[0].value(), 1);
     EXPECT_EQ(g.chkPlayerStats[4].value(), 0);
+    EXPECT_EQ(g.cmbPlayers.text(), "4");
     EXPECT_EQ(g.cmbPhotoFormat[1].text(), "png");
     EXPECT_EQ(g.cmbScoringModes.text(), "9. Expert");
     EXPECT_EQ(g.lblPartnerLink.caption(), "https://video.example/live?id=7");
