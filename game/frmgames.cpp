@@ -39,6 +39,8 @@ FrmGames::FrmGames()
     FORMS_ON_FORM(Unload);
     FORMS_ON(txtAtBats, GotFocus);
     FORMS_ON(cmdPrintCurrentGame, Click);
+    FORMS_ON(cmdClock, Click);
+    FORMS_ON(cmdReplay, Click);
 }
 
 void FrmGames::Form_Load() {

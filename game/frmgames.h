@@ -52,6 +52,8 @@ public:
     void Form_Unload(int& cancel);
     void txtAtBats_GotFocus(int index);
     void cmdPrintCurrentGame_Click();
+    void cmdClock_Click(int index);
+    void cmdReplay_Click();
 };
 
 inline forms::FormRef<FrmGames> frmGames;
