@@ -1,10 +1,10 @@
 #include "video/frmmediaplayer.h"
 
+#include "game/frmgames.h"
 #include "platform/forms/design.h"
 #include "platform/rt/error.h"
 #include "platform/rt/numbers.h"
 #include "video/frmvideocontrols.h"
-#include "video/program_windows.h"
 
 #include <algorithm>
 #include <string>
@@ -44,14 +44,14 @@ FrmMediaPlayer::FrmMediaPlayer()
 void FrmMediaPlayer::Form_Load() {
     OpenVideoControls(false);
     rt::ResumeNext step;
-    step([] { writeOn("frmGames", "cmdReplay", -1, "Visible", "True"); });
-    step([] { writeOn("frmGames", "cmdReplay", -1, "Caption", "Replay"); });
+    step([] { frmGames->cmdReplay.setVisible(true); });
+    step([] { frmGames->cmdReplay.setCaption("Replay"); });
 }
 
 void FrmMediaPlayer::Form_Unload(int&) {
     CloseVideoControls();
     rt::ResumeNext step;
-    step([] { writeOn("frmGames", "cmdClock", 3, "Caption", "Camera"); });
+    step([] { frmGames->cmdClock[3].setCaption("Camera"); });
 }
 
 void FrmMediaPlayer::cmdClose_Click() { unload(); }
@@ -60,8 +60,7 @@ void FrmMediaPlayer::cmdSwapVideo_Click() {
     rt::ResumeNext step;
     step([&] {
         // Every overtime period shares the last slot.
-        const int period =
-            std::min(static_cast<int>(rt::val(readOn("frmGames", "Label14", 4, "Caption"))) - 1, 4);
+        const int period = std::min(static_cast<int>(rt::val(frmGames->Label14[4].caption())) - 1, 4);
         // A period without a video shows the nearest earlier one that has one.
         for (int slot = period; slot >= 0; --slot) {
             if (lblVideo[slot].caption().empty()) continue;

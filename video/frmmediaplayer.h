@@ -28,7 +28,9 @@ public:
     std::unique_ptr<VideoPlayer> WindowsMediaPlayer1;
 
     FrmMediaPlayer();
+    forms::Form& window() override { return *this; }
     VideoPlayer& player() override { return *WindowsMediaPlayer1; }
+    forms::CommandButton& closeButton() override { return cmdClose; }
 
     void Form_Load();
     void Form_Unload(int& cancel);

@@ -1,8 +1,10 @@
 #include "video/frmvideocontrols.h"
 
+#include "game/frmgames.h"
 #include "platform/forms/design.h"
 #include "platform/rt/error.h"
-#include "video/program_windows.h"
+#include "video/frmmediaplayer.h"
+#include "video/frmvideolan.h"
 #include "video/video_controls.h"
 #include "video/video_host.h"
 
@@ -72,68 +74,62 @@ FrmVideoControls::FrmVideoControls() : Form(Name) {
 // Exactly "VLC": a Tag differing in case or blanks means the media player.
 bool FrmVideoControls::hostedByReviewWindow() const { return tag() == "VLC"; }
 
-forms::Form& FrmVideoControls::host() const {
-    const char* name = hostedByReviewWindow() ? "frmVideoLAN" : "frmMediaPlayer";
-    forms::Form* window = openWindow(name);
-    if (!window) rt::raise(forms::ErrControlNotFound, std::string(name) + " is not open");
+VideoHost& FrmVideoControls::host() const {
+    VideoHost* window = hostedByReviewWindow() ? static_cast<VideoHost*>(frmVideoLAN.loaded())
+                                               : static_cast<VideoHost*>(frmMediaPlayer.loaded());
+    if (!window) rt::raise(forms::ErrControlNotFound, "The video window is not open");
     return *window;
-}
-
-VideoHost& FrmVideoControls::hostPlayer() const {
-    auto* h = dynamic_cast<VideoHost*>(&host());
-    if (!h) rt::raise(forms::ErrControlNotFound);
-    return *h;
 }
 
 void FrmVideoControls::focusGameEntryLine() {
     rt::ResumeNext step;
-    step([] { programWindow("frmGames").setFocus(); });
-    step([] { windowControl("frmGames", "txtEvents").setFocus(); });
+    step([] { frmGames->setFocus(); });
+    step([] { frmGames->txtEvents.setFocus(); });
 }
 
 void FrmVideoControls::cmdClock_Click() {
     rt::ResumeNext step;
-    step([] { press(windowControl("frmGames", "cmdClock", 0)); });
+    step([] { frmGames->cmdClock[0].setValue(true); });
 }
 
 void FrmVideoControls::cmdPlay_Click() {
     rt::ResumeNext step;
     if (!hostedByReviewWindow()) {
         step([&] {
-            forms::Form& player = host();
-            VideoPlayer& p = hostPlayer().player();
+            VideoHost& h = host();
+            const std::string& shown = h.window().caption();
             // The window's caption names the video it shows; load it when the player has another.
-            if (player.caption() != p.url() && player.caption() != "Media Player") p.setUrl(player.caption());
+            if (shown != h.player().url() && shown != "Media Player") h.player().setUrl(shown);
         });
     }
-    step([] { press(windowControl("frmGames", "cmdClock", 3)); });
+    step([] { frmGames->cmdClock[3].setValue(true); });
     focusGameEntryLine();
 }
 
 void FrmVideoControls::cmdReplay_Click() {
     rt::ResumeNext step;
-    step([] { writeOn("frmGames", "cmdReplay", -1, "Caption", "Replay"); });
-    step([] { press(windowControl("frmGames", "cmdReplay")); });
+    step([] { frmGames->cmdReplay.setCaption("Replay"); });
+    step([] { frmGames->cmdReplay.setValue(true); });
     focusGameEntryLine();
 }
 
 void FrmVideoControls::cmdFastforward_Click() {
     rt::ResumeNext step;
-    step([] { writeOn("frmGames", "lblTime", -1, "Tag", FastForwardWord); });
+    step([] { frmGames->lblTime.setTag(FastForwardWord); });
 }
 
 void FrmVideoControls::cmdSize_Click(int index) {
     rt::ResumeNext step;
     if (index == 0) {
         step([&] {
-            forms::Form& h = host();
+            forms::Form& h = host().window();
             const bool maximized = h.windowState() == forms::vbMaximized;
             h.setWindowState(maximized ? forms::vbNormal : forms::vbMaximized);
             cmdSize[0].setCaption(maximized ? "Max" : "Std");
         });
     } else {
         step([&] {
-            VideoPlayer& p = hostPlayer().player();
+            VideoPlayer& p = host().player();
             p.setFullScreen(!p.fullScreen());
         });
     }
@@ -142,7 +138,7 @@ void FrmVideoControls::cmdSize_Click(int index) {
 
 void FrmVideoControls::cmdExit_Click() {
     rt::ResumeNext step;
-    step([&] { press(host().control("cmdClose")); });
+    step([&] { host().closeButton().setValue(true); });
 }
 
 void FrmVideoControls::cmdTop_Click() {
@@ -153,12 +149,13 @@ void FrmVideoControls::cmdTop_Click() {
 
 void FrmVideoControls::Timer1_Timer() {
     // Runs only beside the game window; before its clock panel exists there is nothing to mirror.
-    if (!openWindow("frmGames")) return;
+    FrmGames* game = frmGames.loaded();
+    if (!game) return;
     rt::ResumeNext step;
-    step([&] { cmdClock.setCaption(readOn("frmGames", "cmdClock", 0, "Caption")); });
-    step([&] { cmdClock.setProperty("BackColor", readOn("frmGames", "cmdClock", 0, "BackColor")); });
-    step([&] { cmdPlay.setPicture(readOn("frmGames", "imgPlayVideo", -1, "Picture")); });
-    step([&] { setCaption(" Video Controls: " + readOn("frmGames", "lblElapsedTime", -1, "Caption")); });
+    step([&] { cmdClock.setCaption(game->cmdClock[0].caption()); });
+    step([&] { cmdClock.setBackColor(game->cmdClock[0].backColor()); });
+    step([&] { cmdPlay.setPicture(game->imgPlayVideo.picture()); });
+    step([&] { setCaption(" Video Controls: " + game->lblElapsedTime.caption()); });
 }
 
 void OpenVideoControls(bool reviewWindow) {
@@ -166,12 +163,12 @@ void OpenVideoControls(bool reviewWindow) {
     FrmVideoControls& strip = frmVideoControls.get();
     if (reviewWindow) strip.setTag("VLC");
     step([&] {
-        const forms::Form& game = programWindow("frmGames");
+        const FrmGames& game = *frmGames;
         strip.move(game.left() + game.width() - strip.width(),
                    game.top() + game.height() - strip.height() - 200);
     });
     step([&] { strip.show(); });
-    step([&] { press(strip.cmdTop); });
+    step([&] { strip.cmdTop.setValue(true); });
 }
 
 void CloseVideoControls() {

@@ -2,7 +2,7 @@
 // The video controls strip: a small always-on-top tool window at the game window's bottom right
 // that drives the video window hosting it (Tag "VLC": the video review window; anything else: the
 // media player) and mirrors the game window's clock button, video image and elapsed video time.
-// Its buttons reach the other windows by name and skip, step by step, what is not open.
+// Its buttons skip, step by step, what is not open.
 #include "platform/forms/command_button.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
@@ -38,8 +38,7 @@ public:
 
 private:
     bool hostedByReviewWindow() const;
-    forms::Form& host() const;  // raises 730 when the host is not open
-    VideoHost& hostPlayer() const;
+    VideoHost& host() const;  // raises 730 when the host is not open
     void focusGameEntryLine();
 };
 

@@ -1,11 +1,12 @@
 #include "video/frmvideolan.h"
 
+#include "game/frmgames.h"
 #include "platform/forms/design.h"
 #include "platform/rt/color.h"
 #include "platform/rt/error.h"
 #include "platform/sys/launcher.h"
+#include "shell/frmprefs.h"
 #include "video/frmvideocontrols.h"
-#include "video/program_windows.h"
 
 #include <string>
 
@@ -40,30 +41,30 @@ FrmVideoLAN::FrmVideoLAN() : Form(Name), VLCPlugin21(makeVideoPlayer(VideoPlayer
 void FrmVideoLAN::Form_Load() {
     rt::ResumeNext step;
     step([&] {
-        const std::string link = readOn("frmPrefs", "lblPartnerLink", -1, "Caption");
+        const std::string link = frmPrefs->lblPartnerLink.caption();
         // The player is given web addresses only, never a file or an option.
         if (link != NoStreamLink && sys::isWebAddress(link)) VLCPlugin21->setUrl(link);
     });
     OpenVideoControls(true);
-    step([] { writeOn("frmGames", "cmdReplay", -1, "Visible", "True"); });
-    step([] { writeOn("frmGames", "cmdReplay", -1, "Caption", "Replay"); });
-    step([] { writeOn("frmGames", "imgPlayVideo", -1, "Visible", "True"); });
-    step([] { writeOn("frmGames", "cmdClock", 3, "Caption", "Play"); });
-    step([] { writeOn("frmGames", "cmdClock", 3, "Tag", "Play"); });
+    step([] { frmGames->cmdReplay.setVisible(true); });
+    step([] { frmGames->cmdReplay.setCaption("Replay"); });
+    step([] { frmGames->imgPlayVideo.setVisible(true); });
+    step([] { frmGames->cmdClock[3].setCaption("Play"); });
+    step([] { frmGames->cmdClock[3].setTag("Play"); });
 }
 
 void FrmVideoLAN::Form_Unload(int&) {
     rt::ResumeNext step;
-    step([] { writeOn("frmGames", "cmdReplay", -1, "Caption", "Post Online"); });
+    step([] { frmGames->cmdReplay.setCaption("Post Online"); });
     CloseVideoControls();
-    step([] { windowControl("frmGames", "cmdClock", 3).setBackColor(rt::syscolor::ButtonFace); });
-    step([] { writeOn("frmGames", "cmdClock", 3, "Caption", "Camera"); });
+    step([] { frmGames->cmdClock[3].setBackColor(rt::syscolor::ButtonFace); });
+    step([] { frmGames->cmdClock[3].setCaption("Camera"); });
 }
 
 void FrmVideoLAN::cmdPlay_Click() {
     rt::ResumeNext step;
     step([] {
-        if (forms::Form* strip = openWindow("frmVideoControls")) press(strip->control("cmdPlay"));
+        if (FrmVideoControls* strip = frmVideoControls.loaded()) strip->cmdPlay.setValue(true);
     });
     step([&] {
         if (cmbEvents.visible()) cmbEvents.setFocus();

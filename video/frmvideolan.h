@@ -23,7 +23,9 @@ public:
     std::unique_ptr<VideoPlayer> VLCPlugin21;
 
     FrmVideoLAN();
+    forms::Form& window() override { return *this; }
     VideoPlayer& player() override { return *VLCPlugin21; }
+    forms::CommandButton& closeButton() override { return cmdClose; }
 
     void Form_Load();
     void Form_Unload(int& cancel);

@@ -1,13 +1,16 @@
 #include "video/video_launcher.h"
 
 #include "console/console_state.h"
+#include "game/frmgames.h"
 #include "platform/forms/form.h"
 #include "platform/forms/form_ref.h"
 #include "platform/forms/ui_driver.h"
 #include "platform/rt/error.h"
 #include "platform/rt/text.h"
 #include "platform/sys/launcher.h"
-#include "video/program_windows.h"
+#include "shell/frmprefs.h"
+#include "video/frmmediaplayer.h"
+#include "video/frmvideolan.h"
 
 #include <algorithm>
 #include <cctype>
@@ -48,18 +51,9 @@ std::string queryValue(std::string_view text) {
     return out;
 }
 
-// ---- the game window and the preferences, by name ----
-
-std::string videoMenuCaption() { return readOn("frmGames", "mnuVideo", 0, "Caption"); }
-void setVideoMenuCaption(const std::string& text) { writeOn("frmGames", "mnuVideo", 0, "Caption", text); }
-std::string gameLink() { return readOn("frmGames", "txtNew", 1, "Text"); }
-void setGameLink(const std::string& text) { writeOn("frmGames", "txtNew", 1, "Text", text); }
-void setPrefsLink(const std::string& text) { writeOn("frmPrefs", "lblPartnerLink", -1, "Caption", text); }
-void showStatus(const std::string& text) { writeOn("frmGames", "Label4", 5, "Caption", text); }
-
 void openReviewWindow() {
-    showStatus("Launching Streaming Video Player");
-    programWindow("frmVideoLAN").show();
+    frmGames->Label4[5].setCaption("Launching Streaming Video Player");
+    frmVideoLAN->show();
 }
 
 void offerVlcInstall() {
@@ -75,21 +69,21 @@ void offerVlcInstall() {
 
 // Asks for a stream link and opens the review window for it; a link that is no web link is refused.
 void askForStream() {
-    std::string suggestion = gameLink();
+    std::string suggestion = frmGames->txtNew[1].text();
     if (!isWebLink(suggestion)) {
         rt::ResumeNext step;
         step([&] {
-            const std::string prefs = readOn("frmPrefs", "lblPartnerLink", -1, "Caption");
+            const std::string prefs = frmPrefs->lblPartnerLink.caption();
             if (isWebLink(prefs) && prefs != NoStreamLink) suggestion = prefs;
         });
     }
     const std::string answer = forms::inputBox("Enter http URL for video", "HTTP", suggestion);
     if (!answer.empty()) {
-        setVideoMenuCaption(answer);
-        setPrefsLink(answer);
-        setGameLink(answer);
+        frmGames->mnuVideo[0].setCaption(answer);
+        frmPrefs->lblPartnerLink.setCaption(answer);
+        frmGames->txtNew[1].setText(answer);
     }
-    if (!isWebLink(videoMenuCaption())) {
+    if (!isWebLink(frmGames->mnuVideo[0].caption())) {
         forms::msgBox("Bad stream name.  It must start with http", forms::vbOKOnly);
         return;
     }
@@ -98,10 +92,10 @@ void askForStream() {
 
 // Runs the stream paths; false when the media player is to be opened instead.
 bool launchStream() {
-    const std::string caption = videoMenuCaption();
+    const std::string caption = frmGames->mnuVideo[0].caption();
     if (isWebLink(caption)) {
         openReviewWindow();
-        writeOn("frmGames", "lblTime", -1, "Tag", "Media Pause");
+        frmGames->lblTime.setTag("Media Pause");
         return true;
     }
     if (caption != "Open Video File" && caption != "Click <Browse> to load video" && !caption.empty())
@@ -113,28 +107,31 @@ bool launchStream() {
     return true;
 }
 
+// The video menu shows the link the game window keeps.
+void storeInVideoMenu() { frmGames->mnuVideo[0].setCaption(frmGames->txtNew[1].text()); }
+
 void storeLinkHints(rt::ResumeNext& step) {
     step([] {
-        const std::string link = gameLink();
-        if (isWebLink(link)) writeOn("frmPrefs", "lblPassword", 1, "ToolTipText", link);
+        const std::string link = frmGames->txtNew[1].text();
+        if (isWebLink(link)) frmPrefs->lblPassword[1].setToolTipText(link);
     });
-    step([] { writeOn("frmPrefs", "chkLiveSettings", 45, "Value", "0"); });
+    step([] { frmPrefs->chkLiveSettings[45].setValue(0); });
 }
 
 void storeConvertedLink(const std::string& link, const std::string& note) {
     rt::ResumeNext step;
-    step([&] { setGameLink(link); });
+    step([&] { frmGames->txtNew[1].setText(link); });
     storeLinkHints(step);
-    step([] { setVideoMenuCaption(gameLink()); });
-    step([&] { writeOn("frmPrefs", "lblPassword", 1, "Caption", note); });
+    step(storeInVideoMenu);
+    step([&] { frmPrefs->lblPassword[1].setCaption(note); });
 }
 
 void storePlainLink(const std::string& link) {
     rt::ResumeNext step;
-    step([&] { setGameLink(link); });
-    step([] { setPrefsLink(gameLink()); });
+    step([&] { frmGames->txtNew[1].setText(link); });
+    step([] { frmPrefs->lblPartnerLink.setCaption(frmGames->txtNew[1].text()); });
     storeLinkHints(step);
-    step([] { setVideoMenuCaption(gameLink()); });
+    step(storeInVideoMenu);
 }
 
 // Where the text after the first find begins, or npos when find is absent.
@@ -154,8 +151,8 @@ void LaunchVideoPlayer() {
         return;
     }
     rt::ResumeNext step;
-    step([] { showStatus("Launching Video Player"); });
-    step([] { programWindow("frmMediaPlayer").show(); });
+    step([] { frmGames->Label4[5].setCaption("Launching Video Player"); });
+    step([] { frmMediaPlayer->show(); });
 }
 
 void NormalizeVideoLink(std::string& link) {
@@ -185,15 +182,15 @@ void NormalizeVideoLink(std::string& link) {
         forms::msgBox("Please include ruva path including http:\\\\", forms::vbOKOnly);
         return;
     } else if (touchWindows) {
-        step([] { setGameLink(""); });
-        step([] { setPrefsLink(""); });
+        step([] { frmGames->txtNew[1].setText(""); });
+        step([] { frmPrefs->lblPartnerLink.setCaption(""); });
     }
     if (!touchWindows) return;
     step([] {
-        if (readOn("frmPrefs", "chkLiveSettings", 47, "Value") == "1") {
+        if (frmPrefs->chkLiveSettings[47].value() == forms::vbChecked) {
             // The upload window comes with later work; until then there is nothing to copy into.
             if (forms::Form* upload = forms::formNamed("frmWebPost"))
-                upload->control("txtURL").setProperty("Text", gameLink());
+                upload->control("txtURL").setProperty("Text", frmGames->txtNew[1].text());
         }
     });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The game's video source: opening the player window that suits it, and taking a typed live-video
 // link into the places where the game window, the preferences and the upload window keep it.
-// Windows are reached by name; a step that cannot be done is skipped.
+// A step that cannot be done is skipped.
 #include <string>
 
 // Opens the video review window for a stream link in the game window's video menu, else the media

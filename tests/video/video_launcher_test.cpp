@@ -2,8 +2,10 @@
 #include "video/video_launcher.h"
 
 #include "console/console_state.h"
+#include "game/frmgames.h"
 #include "platform/forms/ui_driver.h"
 #include "platform/sys/launcher.h"
+#include "shell/frmprefs.h"
 #include "video/frmmediaplayer.h"
 #include "video/frmvideolan.h"
 #include "video_test_support.h"
@@ -30,21 +32,21 @@ protected:
 };
 
 TEST_F(Launcher, AStreamLinkInCapitalsOpensTheReviewWindow) {
-    game->mnuVideo[0].setCaption("HTTPS://STREAM.EXAMPLE.COM/LIVE");
+    frmGames->mnuVideo[0].setCaption("HTTPS://STREAM.EXAMPLE.COM/LIVE");
     LaunchVideoPlayer();
     ASSERT_NE(frmVideoLAN.loaded(), nullptr);
     EXPECT_TRUE(frmVideoLAN.loaded()->visible());
     EXPECT_EQ(frmMediaPlayer.loaded(), nullptr);
-    EXPECT_EQ(game->Label4[5].caption(), "Launching Streaming Video Player");
-    EXPECT_EQ(game->lblTime.tag(), "Media Pause");
+    EXPECT_EQ(frmGames->Label4[5].caption(), "Launching Streaming Video Player");
+    EXPECT_EQ(frmGames->lblTime.tag(), "Media Pause");
 }
 
 TEST_F(Launcher, AVideoFileOpensTheMediaPlayerWithoutAsking) {
-    game->mnuVideo[0].setCaption("/home/coach/games/lions.mp4");
+    frmGames->mnuVideo[0].setCaption("/home/coach/games/lions.mp4");
     LaunchVideoPlayer();
     ASSERT_NE(frmMediaPlayer.loaded(), nullptr);
     EXPECT_TRUE(frmMediaPlayer.loaded()->visible());
-    EXPECT_EQ(game->Label4[5].caption(), "Launching Video Player");
+    EXPECT_EQ(frmGames->Label4[5].caption(), "Launching Video Player");
     EXPECT_TRUE(driver().messages().empty());
 }
 
@@ -70,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Video, DeclinedStream,
                                            NoStreamCase{"Cancel", forms::vbCancel}),
                          [](const auto& row) { return row.param.name; });
 
+// The video menu as designed ("Open Video File") and the game link as designed ("http://").
 TEST_F(Launcher, AnEmptyStreamAnswerIsABadStreamName) {
     driver().answerMsgBox(forms::vbYes);
     driver().answerInput("");
@@ -85,18 +88,18 @@ TEST_F(Launcher, AnEmptyStreamAnswerIsABadStreamName) {
 }
 
 TEST_F(Launcher, AStreamAnswerIsStoredAndOpened) {
-    game->mnuVideo[0].setCaption("");
-    game->txtNew[1].setText("none yet");
-    prefs->lblPartnerLink.setCaption("https://prefs.example.com/live");
+    frmGames->mnuVideo[0].setCaption("");
+    frmGames->txtNew[1].setText("none yet");
+    frmPrefs->lblPartnerLink.setCaption("https://prefs.example.com/live");
     driver().answerMsgBox(forms::vbYes);
     driver().answerInput("https://typed.example.com/live");
     LaunchVideoPlayer();
     EXPECT_EQ(driver().inputs()[0].defaultText, "https://prefs.example.com/live");
-    EXPECT_EQ(game->mnuVideo[0].caption(), "https://typed.example.com/live");
-    EXPECT_EQ(prefs->lblPartnerLink.caption(), "https://typed.example.com/live");
-    EXPECT_EQ(game->txtNew[1].text(), "https://typed.example.com/live");
+    EXPECT_EQ(frmGames->mnuVideo[0].caption(), "https://typed.example.com/live");
+    EXPECT_EQ(frmPrefs->lblPartnerLink.caption(), "https://typed.example.com/live");
+    EXPECT_EQ(frmGames->txtNew[1].text(), "https://typed.example.com/live");
     EXPECT_NE(frmVideoLAN.loaded(), nullptr);
-    EXPECT_EQ(game->lblTime.tag(), "") << "only a link already chosen pauses the video";
+    EXPECT_EQ(frmGames->lblTime.tag(), "") << "only a link already chosen pauses the video";
 }
 
 TEST_F(Launcher, AStreamWindowThatCannotOpenOffersOnlyTheDownloadPage) {
@@ -106,7 +109,7 @@ TEST_F(Launcher, AStreamWindowThatCannotOpenOffersOnlyTheDownloadPage) {
         started.push_back(program + " " + (args.empty() ? "" : args.back()));
         return 4242;
     });
-    game->mnuVideo[0].setCaption("https://stream.example.com/live");
+    frmGames->mnuVideo[0].setCaption("https://stream.example.com/live");
     driver().answerMsgBox(forms::vbYes);
     LaunchVideoPlayer();
     ASSERT_EQ(driver().messages().size(), 1u);
@@ -119,7 +122,9 @@ TEST_F(Launcher, AStreamWindowThatCannotOpenOffersOnlyTheDownloadPage) {
 
 // ---- NormalizeVideoLink ----
 
-constexpr const char* NoLink = "http://  < click here to add streaming url >";
+// The preferences' link and conversion note as designed, where nothing is stored.
+constexpr const char* DesignLink = "Enter URL here..";
+constexpr const char* DesignNote = "Webcasting Instructions:";
 
 struct LinkCase {
     const char* name;
@@ -135,18 +140,20 @@ class Normalize : public Launcher, public ::testing::WithParamInterface<LinkCase
 
 TEST_P(Normalize, StoresThePlayableLinkWhereTheWindowsKeepIt) {
     const LinkCase& c = GetParam();
+    frmPrefs->chkLiveSettings[45].setValue(1);  // "Reset Clip Timer each period", which a stored link clears
     for (std::size_t i = 0; i < c.messages.size(); ++i)
         driver().answerMsgBox(forms::vbOK);
     std::string link = c.link;
     NormalizeVideoLink(link);
     EXPECT_EQ(link, c.linkAfter);
-    EXPECT_EQ(game->txtNew[1].text(), c.gameLink);
-    EXPECT_EQ(prefs->lblPartnerLink.caption(), c.prefsLink);
-    EXPECT_EQ(prefs->lblPassword[1].caption(), c.note);
+    EXPECT_EQ(frmGames->txtNew[1].text(), c.gameLink);
+    EXPECT_EQ(frmPrefs->lblPartnerLink.caption(), c.prefsLink);
+    EXPECT_EQ(frmPrefs->lblPassword[1].caption(), c.note);
     EXPECT_EQ(prompts(), c.messages);
     const bool stored = c.gameLink != "http://";
-    EXPECT_EQ(game->mnuVideo[0].caption(), stored && !c.gameLink.empty() ? c.gameLink : "Open Video File");
-    EXPECT_EQ(prefs->chkLiveSettings[45].value(), stored && !c.gameLink.empty() ? 0 : 1);
+    EXPECT_EQ(frmGames->mnuVideo[0].caption(),
+              stored && !c.gameLink.empty() ? c.gameLink : "Open Video File");
+    EXPECT_EQ(frmPrefs->chkLiveSettings[45].value(), stored && !c.gameLink.empty() ? 0 : 1);
 }
 
 const std::string FacebookEmbed = "https://www.facebook.com/video/embed?video_id=1029384756";
@@ -157,14 +164,14 @@ INSTANTIATE_TEST_SUITE_P(
                                "https://www.facebook.com/LionsHoops/videos/1029384756/",
                                "https://www.facebook.com/LionsHoops/videos/1029384756/",
                                FacebookEmbed,
-                               NoLink,
+                               DesignLink,
                                "Facebook video path converted to :" + FacebookEmbed,
                                {}},
                       LinkCase{"FacebookWithoutSlash",
                                "https://WWW.Facebook.com/LionsHoops/videos/1029384756",
                                "https://WWW.Facebook.com/LionsHoops/videos/1029384756",
                                FacebookEmbed,
-                               NoLink,
+                               DesignLink,
                                "Facebook video path converted to :" + FacebookEmbed,
                                {}},
                       LinkCase{
@@ -172,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "https://youtu.be/dQw4w9WgXcQ",
                           "https://youtu.be/dQw4w9WgXcQ",
                           "https://www.youtube.com/watch?v=dQw4w9WgXcQ",
-                          NoLink,
+                          DesignLink,
                           "YouTube upload path converted to :https://www.youtube.com/watch?v=dQw4w9WgXcQ",
                           {}},
                       LinkCase{"FacebookPageIsAPlainLink",
@@ -180,46 +187,45 @@ INSTANTIATE_TEST_SUITE_P(
                                "https://www.facebook.com/LionsHoops/live",
                                "https://www.facebook.com/LionsHoops/live",
                                "https://www.facebook.com/LionsHoops/live",
-                               "",
+                               DesignNote,
                                {}},
                       LinkCase{"AmpersandCut",
                                "https://stream.example.com/live?id=7&t=30",
                                "https://stream.example.com/live?id=7",
                                "https://stream.example.com/live?id=7",
                                "https://stream.example.com/live?id=7",
-                               "",
+                               DesignNote,
                                {"& character is not allow in string and will be trimmed"}},
                       LinkCase{"EmbedCode",
                                "<iframe src=\"https://x.example.com/e\"></iframe>",
                                "<iframe src='https://x.example.com/e'></iframe>",
                                "<iframe src='https://x.example.com/e'></iframe>",
                                "<iframe src='https://x.example.com/e'></iframe>",
-                               "",
+                               DesignNote,
                                {}},
                       LinkCase{"NoScheme",
                                "www.example.com/live",
                                "www.example.com/live",
                                "http://",
-                               NoLink,
-                               "",
+                               DesignLink,
+                               DesignNote,
                                {"Please include ruva path including http:\\\\"}},
-                      LinkCase{"Empty", "", "", "", "", "", {}}),
+                      LinkCase{"Empty", "", "", "", "", DesignNote, {}}),
     [](const auto& row) { return row.param.name; });
 
 TEST_F(Launcher, AConvertedLinkIsTheTipOfThePreferencesNote) {
     std::string link = "https://youtu.be/abc";
     NormalizeVideoLink(link);
-    EXPECT_EQ(prefs->lblPassword[1].toolTipText(), "https://www.youtube.com/watch?v=abc");
+    EXPECT_EQ(frmPrefs->lblPassword[1].toolTipText(), "https://www.youtube.com/watch?v=abc");
 }
 
 TEST_F(Launcher, AnIdIsAQueryValue) {
     std::string link = "https://youtu.be/a b?c";
     NormalizeVideoLink(link);
-    EXPECT_EQ(game->txtNew[1].text(), "https://www.youtube.com/watch?v=a%20b%3Fc");
+    EXPECT_EQ(frmGames->txtNew[1].text(), "https://www.youtube.com/watch?v=a%20b%3Fc");
 }
 
 TEST_F(Launcher, WhileTheConsoleIsLiveNoWindowIsTouched) {
-    forms::resetForms();
     consoleState().ConsoleActive = 1;
     driver().answerMsgBox(forms::vbOK);
     std::string link = "<IFRAME src=\"https://x.example.com\">&x";

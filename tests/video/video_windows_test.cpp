@@ -1,8 +1,10 @@
 // The topmost helper, the video controls strip and the two video windows that host it.
+#include "game/frmgames.h"
+#include "platform/rt/color.h"
+#include "shell/frmprefs.h"
 #include "video/frmmediaplayer.h"
 #include "video/frmvideocontrols.h"
 #include "video/frmvideolan.h"
-#include "video/program_windows.h"
 #include "video/video_controls.h"
 #include "video_test_support.h"
 
@@ -23,7 +25,7 @@ struct TopmostCase {
 class Topmost : public VideoTest, public ::testing::WithParamInterface<TopmostCase> {};
 
 TEST_P(Topmost, SetsTheWindowAndReturnsTheSystemsResultOnlyWhenRaising) {
-    forms::Form& window = *game;
+    forms::Form& window = *frmGames;
     window.setTopmost(!GetParam().flag);
     EXPECT_EQ(SetWindowTopmost(window, GetParam().flag), GetParam().result);
     EXPECT_EQ(window.topmost(), GetParam().flag);
@@ -46,7 +48,7 @@ class TopButton : public VideoTest, public ::testing::WithParamInterface<TopButt
 
 TEST_P(TopButton, OnlyExactlyTopRaisesTheStrip) {
     frmVideoControls->cmdTop.setCaption(GetParam().caption);
-    press(frmVideoControls->cmdTop);
+    frmVideoControls->cmdTop.setValue(true);
     EXPECT_EQ(frmVideoControls->cmdTop.caption(), GetParam().after);
     EXPECT_EQ(frmVideoControls->topmost(), GetParam().topmost);
 }
@@ -58,6 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Video, TopButton,
                          [](const auto& row) { return row.param.name; });
 
 TEST_F(VideoTest, TheMediaPlayerOpensTheStripAtTheGameWindowsCornerAndClosesIt) {
+    frmGames->move(1000, 500, 12000, 9000);
+    frmGames->cmdReplay.setVisible(false);  // as the webcast window leaves it
     frmMediaPlayer->show();
     FrmVideoControls* strip = frmVideoControls.loaded();
     ASSERT_NE(strip, nullptr);
@@ -68,36 +72,56 @@ TEST_F(VideoTest, TheMediaPlayerOpensTheStripAtTheGameWindowsCornerAndClosesIt) 
     EXPECT_TRUE(strip->visible());
     EXPECT_TRUE(strip->topmost());
     EXPECT_EQ(strip->cmdTop.caption(), "Reg");
-    EXPECT_TRUE(game->cmdReplay.visible());
-    EXPECT_EQ(game->cmdReplay.caption(), "Replay");
+    EXPECT_TRUE(frmGames->cmdReplay.visible());
+    EXPECT_EQ(frmGames->cmdReplay.caption(), "Replay");
 
-    press(strip->cmdExit);
+    frmGames->cmdClock[3].setCaption("Pause");
+    strip->cmdExit.setValue(true);
     forms::collectUnloaded();
     EXPECT_EQ(frmMediaPlayer.loaded(), nullptr);
     EXPECT_EQ(frmVideoControls.loaded(), nullptr);
-    EXPECT_EQ(game->cmdClock[3].caption(), "Camera");
+    EXPECT_EQ(frmGames->cmdClock[3].caption(), "Camera");
+    EXPECT_TRUE(runs().empty()) << "opening and closing press no game window button";
 }
 
 TEST_F(VideoTest, TheReviewWindowTakesThePreferencesStreamAndMarksTheStrip) {
-    prefs->lblPartnerLink.setCaption("https://stream.example.com/live");
+    frmPrefs->lblPartnerLink.setCaption("https://stream.example.com/live");
     frmVideoLAN->show();
     EXPECT_EQ(frmVideoLAN->player().url(), "https://stream.example.com/live");
     EXPECT_EQ(frmVideoControls->tag(), "VLC");
-    EXPECT_TRUE(game->imgPlayVideo.visible());
-    EXPECT_EQ(game->cmdClock[3].caption(), "Play");
-    EXPECT_EQ(game->cmdClock[3].tag(), "Play");
+    EXPECT_TRUE(frmGames->imgPlayVideo.visible());
+    EXPECT_TRUE(frmGames->cmdReplay.visible());
+    EXPECT_EQ(frmGames->cmdReplay.caption(), "Replay");
+    EXPECT_EQ(frmGames->cmdClock[3].caption(), "Play");
+    EXPECT_EQ(frmGames->cmdClock[3].tag(), "Play");
 
-    press(frmVideoLAN->cmdClose);
+    frmGames->cmdClock[3].setBackColor(0x00FFFF);  // the video follower colours the camera button
+    frmVideoLAN->cmdClose.setValue(true);
     forms::collectUnloaded();
     EXPECT_EQ(frmVideoControls.loaded(), nullptr);
-    EXPECT_EQ(game->cmdReplay.caption(), "Post Online");
-    EXPECT_EQ(game->cmdClock[3].caption(), "Camera");
+    EXPECT_EQ(frmGames->cmdReplay.caption(), "Post Online");
+    EXPECT_EQ(frmGames->cmdClock[3].caption(), "Camera");
+    EXPECT_EQ(frmGames->cmdClock[3].backColor(), rt::syscolor::ButtonFace);
 }
 
-TEST_F(VideoTest, TheReviewWindowPlaysNoStreamWhileNoneIsSet) {
+struct NoStreamCase {
+    const char* name;
+    std::string link;  // empty: the preferences' link as designed
+};
+
+class NoStream : public VideoTest, public ::testing::WithParamInterface<NoStreamCase> {};
+
+TEST_P(NoStream, TheReviewWindowPlaysNoStreamWhileNoneIsSet) {
+    if (!GetParam().link.empty()) frmPrefs->lblPartnerLink.setCaption(GetParam().link);
     frmVideoLAN->show();
     EXPECT_EQ(frmVideoLAN->player().url(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Video, NoStream,
+                         ::testing::Values(NoStreamCase{"AsDesigned", ""},
+                                           NoStreamCase{"NoneSet",
+                                                        "http://  < click here to add streaming url >"}),
+                         [](const auto& row) { return row.param.name; });
 
 struct HostCase {
     const char* name;
@@ -111,7 +135,7 @@ TEST_P(StripHost, ExactlyVlcMeansTheReviewWindow) {
     frmMediaPlayer->show();
     frmVideoLAN->show();
     frmVideoControls->setTag(GetParam().tag);
-    press(frmVideoControls->cmdSize[0]);
+    frmVideoControls->cmdSize[0].setValue(true);
     EXPECT_EQ(frmVideoLAN->windowState() == forms::vbMaximized, GetParam().reviewWindowMaximized);
     EXPECT_EQ(frmMediaPlayer->windowState() == forms::vbMaximized, !GetParam().reviewWindowMaximized);
 }
@@ -125,23 +149,23 @@ INSTANTIATE_TEST_SUITE_P(Video, StripHost,
 TEST_F(VideoTest, SizeButtonFollowsTheHostsOwnState) {
     frmMediaPlayer->show();
     FrmVideoControls& strip = *frmVideoControls;
-    press(strip.cmdSize[0]);
+    strip.cmdSize[0].setValue(true);
     EXPECT_EQ(frmMediaPlayer->windowState(), forms::vbMaximized);
     EXPECT_EQ(strip.cmdSize[0].caption(), "Std");
     frmMediaPlayer->setWindowState(forms::vbNormal);  // the user restores it by its title bar
-    press(strip.cmdSize[0]);
+    strip.cmdSize[0].setValue(true);
     EXPECT_EQ(frmMediaPlayer->windowState(), forms::vbMaximized);
     EXPECT_EQ(strip.cmdSize[0].caption(), "Std");
-    press(strip.cmdSize[0]);
+    strip.cmdSize[0].setValue(true);
     EXPECT_EQ(frmMediaPlayer->windowState(), forms::vbNormal);
     EXPECT_EQ(strip.cmdSize[0].caption(), "Max");
 }
 
 TEST_F(VideoTest, ZoomTogglesThePlayersFullScreenAndKeepsItsCaption) {
     frmMediaPlayer->show();
-    press(frmVideoControls->cmdSize[1]);
+    frmVideoControls->cmdSize[1].setValue(true);
     EXPECT_TRUE(frmMediaPlayer->player().fullScreen());
-    press(frmVideoControls->cmdSize[1]);
+    frmVideoControls->cmdSize[1].setValue(true);
     EXPECT_FALSE(frmMediaPlayer->player().fullScreen());
     EXPECT_EQ(frmVideoControls->cmdSize[1].caption(), "Zoom");
 }
@@ -155,14 +179,14 @@ struct PlayCase {
 class PlayButton : public VideoTest, public ::testing::WithParamInterface<PlayCase> {};
 
 TEST_P(PlayButton, LoadsTheCaptionsFileOnlyWhenOneIsChosenThenPressesTheVideoButton) {
-    game->show();
+    frmGames->show();
     frmMediaPlayer->show();
     frmMediaPlayer->player().setUrl("/videos/first.mp4");
     frmMediaPlayer->setCaption(GetParam().hostCaption);
-    press(frmVideoControls->cmdPlay);
+    frmVideoControls->cmdPlay.setValue(true);
     EXPECT_EQ(frmMediaPlayer->player().url(), GetParam().url);
-    EXPECT_EQ(game->presses, Texts{"cmdClock(3)"});
-    EXPECT_TRUE(game->txtEvents.hasFocus());
+    EXPECT_EQ(runs(), Texts{"cmdClock_Click 3"});
+    EXPECT_TRUE(frmGames->txtEvents.hasFocus());
 }
 
 INSTANTIATE_TEST_SUITE_P(Video, PlayButton,
@@ -172,26 +196,26 @@ INSTANTIATE_TEST_SUITE_P(Video, PlayButton,
                          [](const auto& row) { return row.param.name; });
 
 TEST_F(VideoTest, ReplayPressesTheGameWindowsReplayAndFastForwardLeavesItsWord) {
-    game->show();
+    frmGames->show();
     frmMediaPlayer->show();
-    game->cmdReplay.setCaption("Post Online");
-    press(frmVideoControls->cmdReplay);
-    EXPECT_EQ(game->presses, Texts{"cmdReplay Replay"});
-    EXPECT_TRUE(game->txtEvents.hasFocus());
+    frmGames->cmdReplay.setCaption("Post Online");
+    frmVideoControls->cmdReplay.setValue(true);
+    EXPECT_EQ(runs(), Texts{"cmdReplay_Click Replay"});
+    EXPECT_TRUE(frmGames->txtEvents.hasFocus());
 
     frmVideoControls->setFocus();
     frmVideoControls->cmdClock.setFocus();
-    press(frmVideoControls->cmdFastforward);
-    EXPECT_EQ(game->lblTime.tag(), "Media Fastplay 1");
+    frmVideoControls->cmdFastforward.setValue(true);
+    EXPECT_EQ(frmGames->lblTime.tag(), "Media Fastplay 1");
     EXPECT_TRUE(frmVideoControls->cmdClock.hasFocus()) << "fast forward leaves the focus where it was";
 }
 
 TEST_F(VideoTest, TheStripMirrorsTheGameClockEveryHalfSecond) {
     frmMediaPlayer->show();
-    game->cmdClock[0].setCaption("S&top");
-    game->cmdClock[0].setBackColor(0x00FF00);
-    game->imgPlayVideo.setPicture("pause.bmp");
-    game->lblElapsedTime.setCaption("0:12");
+    frmGames->cmdClock[0].setCaption("S&top");
+    frmGames->cmdClock[0].setBackColor(0x00FF00);
+    frmGames->imgPlayVideo.setPicture("pause.bmp");
+    frmGames->lblElapsedTime.setCaption("0:12");
     driver().tick(499);
     EXPECT_EQ(frmVideoControls->cmdClock.caption(), "Clock");
     driver().tick(1);
@@ -218,8 +242,8 @@ TEST_P(SwapVideo, ShowsTheVideoOfTheGamesPeriodOrTheNearestEarlierOne) {
     player.Text1[0].setText("4");
     player.lblVideo[2].setCaption("/videos/q3.mp4");
     player.Text1[2].setText("9");
-    game->Label14[4].setCaption(GetParam().period);
-    press(player.cmdSwapVideo);
+    frmGames->Label14[4].setCaption(GetParam().period);
+    player.cmdSwapVideo.setValue(true);
     EXPECT_EQ(player.caption(), GetParam().caption);
     EXPECT_EQ(player.player().url(), GetParam().caption);
     EXPECT_EQ(player.lblQtr.caption(), GetParam().shownPeriod);
@@ -237,7 +261,8 @@ TEST_F(VideoTest, SwapVideoLeavesAPlayerAloneThatPlaysTheRightFile) {
     FrmMediaPlayer& player = *frmMediaPlayer;
     player.lblVideo[0].setCaption("/videos/q1.mp4");
     player.player().setUrl("/videos/q1.mp4");
-    press(player.cmdSwapVideo);
+    frmGames->Label14[4].setCaption("1");
+    player.cmdSwapVideo.setValue(true);
     ASSERT_EQ(players.made.size(), 1u);
     EXPECT_EQ(players.made[0]->loads, 1);
 }
