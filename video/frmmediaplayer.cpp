@@ -13,9 +13,12 @@ namespace {
 
 using forms::Keep;
 
+// The window's caption while it shows no video.
+constexpr const char* NoVideoCaption = "Media Player";
+
 forms::DesignTable design() {
     forms::DesignTable table = {
-        {"frmMediaPlayer", -1, Keep, Keep, 9690, 7500, {}, {{"Caption", "Media Player"}}},
+        {"frmMediaPlayer", -1, Keep, Keep, 9690, 7500, {}, {{"Caption", NoVideoCaption}}},
         {"lblQtr", -1, 120, 6480, 600, 285, {}, {{"Caption", "1"}}},
         {"txtDelay", -1, 840, 6450, 735, 315, {}, {{"Text", "0"}}},
         {"chkPause", 1, 1800, 6480, 2655, 285, {}, {{"Caption", "Pause on Data Entry"}}},
@@ -70,8 +73,10 @@ void FrmMediaPlayer::cmdSwapVideo_Click() {
             break;
         }
     });
-    // The player reloads only a file it does not already play.
+    // The player reloads only a file it does not already play, and never takes the caption that
+    // says no video is shown (before the first period or with no video up to the game's period).
     step([&] {
-        if (WindowsMediaPlayer1->url() != caption()) WindowsMediaPlayer1->setUrl(caption());
+        if (caption() != NoVideoCaption && WindowsMediaPlayer1->url() != caption())
+            WindowsMediaPlayer1->setUrl(caption());
     });
 }

@@ -267,5 +267,15 @@ TEST_F(VideoTest, SwapVideoLeavesAPlayerAloneThatPlaysTheRightFile) {
     EXPECT_EQ(players.made[0]->loads, 1);
 }
 
+// The game window's period reads "0" until the game starts: there is no period video to show.
+TEST_F(VideoTest, SwapVideoBeforeTheFirstPeriodGivesThePlayerNothing) {
+    FrmMediaPlayer& player = *frmMediaPlayer;
+    player.lblVideo[0].setCaption("/videos/q1.mp4");
+    player.cmdSwapVideo.setValue(true);
+    EXPECT_EQ(player.caption(), "Media Player");
+    ASSERT_EQ(players.made.size(), 1u);
+    EXPECT_EQ(players.made[0]->loads, 0);
+}
+
 }  // namespace
 }  // namespace videotest
