@@ -7,15 +7,13 @@
 #include "platform/sys/launcher.h"
 #include "shell/frmprefs.h"
 #include "video/frmvideocontrols.h"
+#include "video/video_launcher.h"
 
 #include <string>
 
 namespace {
 
 using forms::Keep;
-
-// The preferences' stream link caption while none is set.
-constexpr const char* NoStreamLink = "http://  < click here to add streaming url >";
 
 const forms::DesignTable& design() {
     static const forms::DesignTable table = {
@@ -43,7 +41,7 @@ void FrmVideoLAN::Form_Load() {
     step([&] {
         const std::string link = frmPrefs->lblPartnerLink.caption();
         // The player is given web addresses only, never a file or an option.
-        if (link != NoStreamLink && sys::isWebAddress(link)) VLCPlugin21->setUrl(link);
+        if (isStreamLink(link) && sys::isWebAddress(link)) VLCPlugin21->setUrl(link);
     });
     OpenVideoControls(true);
     step([] { frmGames->cmdReplay.setVisible(true); });

@@ -18,6 +18,7 @@
 
 namespace {
 
+// The preferences' stream link caption while no link is set.
 constexpr const char* NoStreamLink = "http://  < click here to add streaming url >";
 constexpr const char* FacebookHost = "www.facebook.com";
 constexpr const char* FacebookEmbed = "https://www.facebook.com/video/embed?video_id=";
@@ -56,17 +57,6 @@ void openReviewWindow() {
     frmVideoLAN->show();
 }
 
-void offerVlcInstall() {
-    const std::string prompt =
-        "You must install the free VLC 32 Bit Viewer to use this feature.  If VLC is already loaded, try "
-        "reinstalling the application.  If you are planning on using videos from YouTube, you may have to "
-        "download the YouTube patch from our [Web Support/Updates] page after VLC is installed if videos are "
-        "not displayed.\r\rDo you want to install VLC Viewer now?";
-    // Only the download page: the program never fetches an installer itself.
-    if (forms::msgBox(prompt, forms::vbYesNo, "Install VLC Viewer") == forms::vbYes)
-        sys::openUrl(VlcDownloadPage);
-}
-
 // Asks for a stream link and opens the review window for it; a link that is no web link is refused.
 void askForStream() {
     std::string suggestion = frmGames->txtNew[1].text();
@@ -74,7 +64,7 @@ void askForStream() {
         rt::ResumeNext step;
         step([&] {
             const std::string prefs = frmPrefs->lblPartnerLink.caption();
-            if (isWebLink(prefs) && prefs != NoStreamLink) suggestion = prefs;
+            if (isStreamLink(prefs)) suggestion = prefs;
         });
     }
     const std::string answer = forms::inputBox("Enter http URL for video", "HTTP", suggestion);
@@ -142,12 +132,26 @@ std::size_t after(const std::string& lower, std::string_view find) {
 
 }  // namespace
 
+bool isStreamLink(std::string_view caption) { return isWebLink(caption) && caption != NoStreamLink; }
+
+void OfferVlcInstall(const std::string& why) {
+    // Only the download page: the program never fetches an installer itself.
+    if (forms::msgBox(why + "\r\rDo you want to install VLC Viewer now?", forms::vbYesNo,
+                      "Install VLC Viewer") == forms::vbYes)
+        sys::openUrl(VlcDownloadPage);
+}
+
 void LaunchVideoPlayer() {
     try {
         if (launchStream()) return;
     } catch (const rt::Error&) {
         rt::recordCurrentError();
-        offerVlcInstall();
+        OfferVlcInstall(
+            "You must install the free VLC 32 Bit Viewer to use this feature.  If VLC is already loaded, try "
+            "reinstalling the application.  If you are planning on using videos from YouTube, you may have "
+            "to "
+            "download the YouTube patch from our [Web Support/Updates] page after VLC is installed if videos "
+            "are not displayed.");
         return;
     }
     rt::ResumeNext step;
