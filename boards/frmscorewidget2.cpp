@@ -40,6 +40,7 @@ FrmScoreWidget2::FrmScoreWidget2() : Form(Name) {
     lblTimeOut.setAlignment(2);
     for (int i = 0; i < 2; ++i)
         imgAd.create(i).move(3000 * i, 600, 3000, 960);
+    Shape1.create(0).move(0, 0, 6000, 600);
     Timer2.setInterval(100);
     Timer2.setEnabled(false);
     FORMS_ON_FORM(Load);

@@ -8,6 +8,7 @@
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
 #include "platform/forms/picture_box.h"
+#include "platform/forms/shape.h"
 #include "platform/forms/timer.h"
 
 // ScoreWidgetOpen is 1 while frmScoreWidget2 is loaded.
@@ -29,6 +30,8 @@ public:
     forms::Label lblPlayerName2{this, "lblPlayerName2"};
     forms::Label lblTimeOut{this, "lblTimeOut"};
     forms::ControlArray<forms::Image> imgAd{this, "imgAd"};
+    // The Tag of Shape1(0) names who opened the widget: empty the game window, "1" the console.
+    forms::ControlArray<forms::Shape> Shape1{this, "Shape1"};
     forms::Timer Timer2{this, "Timer2"};
 
     FrmScoreWidget2();

@@ -38,3 +38,9 @@ struct PlaysState {
     int PlayStatsReady = 0;
 };
 PlaysState& plays();
+
+// Game clock: 1 while the shot clock counts down with the game clock.
+struct GameClockState {
+    int ShotClockRunning = 0;
+};
+GameClockState& gameClock();
