@@ -86,6 +86,13 @@ FrmPrefs::FrmPrefs()
     FORMS_ON(SSTab1, Click);
     FORMS_ON(SSTab1, MouseMove);
     FORMS_ON(VScroll1, Change);
+
+    // Launchers.
+    FORMS_ON(cmdScoreboard, Click);
+    FORMS_ON(cmdPlay, Click);
+    FORMS_ON(lblPartnerLink, Click);
+    FORMS_ON(cmdYouTube, Click);
+    FORMS_ON(lblPassword, Click);
 }
 
 void FrmPrefs::chkLiveSettings_Click(int index) { ApplyLiveSetting(index); }

@@ -102,6 +102,13 @@ public:
     void cmdPlayList_Click();
     void cmdSync_Click();
     void cmdOpen_Click();
+
+    // Launchers: boards, widgets, shot clock, stream viewer, stream link and streaming settings.
+    void cmdScoreboard_Click(int index);
+    void cmdPlay_Click();
+    void lblPartnerLink_Click();
+    void cmdYouTube_Click();
+    void lblPassword_Click(int index);
 };
 
 inline forms::FormRef<FrmPrefs> frmPrefs;
