@@ -6,3 +6,5 @@
 TeamState::TeamState() : DataDir(files::defaultDataDir()) { PositionLayouts.redim(10, 17); }
 
 TeamState& team() { return rt::programState<TeamState>(); }
+
+std::string UserStatDefFile() { return team().DataDir + team().TeamBase + ".def"; }

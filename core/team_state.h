@@ -110,3 +110,7 @@ struct TeamState {
 };
 
 TeamState& team();
+
+// The open team's user stat captions, DataDir & TeamBase & ".def". The base keeps the team's own
+// letter case; file names match without case, so a team has one such file however it is spelt.
+std::string UserStatDefFile();
