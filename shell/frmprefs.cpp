@@ -93,6 +93,8 @@ FrmPrefs::FrmPrefs()
     FORMS_ON(lblPartnerLink, Click);
     FORMS_ON(cmdYouTube, Click);
     FORMS_ON(lblPassword, Click);
+    // Live output target.
+    FORMS_ON(cmbPartners, Click);
 }
 
 void FrmPrefs::chkLiveSettings_Click(int index) { ApplyLiveSetting(index); }

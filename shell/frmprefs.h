@@ -86,6 +86,9 @@ public:
     void cmbPlayers_Change();
     void cmbScoringModes_Click();
 
+    // Rearranges the live output frame for the target chosen and records its position.
+    void cmbPartners_Click();
+
     // Numeric boxes, grid palette, floors, touch helpers and on-screen keyboard.
     void pctFloors_Click(int index);
     void pctKeyboard_Click();
