@@ -4,6 +4,7 @@
 #include "core/stat_state.h"
 #include "core/team_state.h"
 #include "game/frmgames.h"
+#include "game/game_window_link.h"
 #include "platform/files/file_table.h"
 #include "platform/forms/ui_driver.h"
 #include "platform/rt/error.h"
@@ -45,13 +46,6 @@ void setLine(rt::ResumeNext& step, int line, const std::string& caption) {
 
 void setAbbreviation(rt::ResumeNext& step, int column, const std::string& abbreviation) {
     step([&] { stats().StatDefs(column, StatAbbreviation) = abbreviation; });
-}
-
-void sendGameCode(rt::ResumeNext& step, const std::string& code) {
-    step([&] {
-        frmGames->cmdPrintCurrentGame.setTag(code);
-        frmGames->cmdPrintCurrentGame.setValue(true);
-    });
 }
 
 // Lines 1 to 4 must be there; 5 to 8 are read while the file lasts. Any failure leaves every
@@ -171,10 +165,9 @@ void RuleSwitch(int index) {
     step([] { frmGames->lblStatusLine.setCaption("Change to current user defined stat fields"); });
     setShotCaptions(step);
     setFreeThrowCaptions(step);
-    sendGameCode(step, "6");
+    step([] { SendGameCommand(ShowViewAgainCommand); });
     step([] { frmDefault->cmdOk[DefaultSave].setValue(true); });
-    sendGameCode(step, "46");
-    step([] { frmGames->cmdPrintCurrentGame.setTag(""); });
+    step([] { SendGameCommandAndClear(UpdateTotalsCommand); });
     step([] {
         frmPrefs->chkLiveSettings[NoClockResetAtHalf].setValue(on(FourPointMode) ? forms::vbChecked
                                                                                  : forms::vbUnchecked);

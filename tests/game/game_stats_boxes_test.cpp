@@ -33,9 +33,11 @@ protected:
         stats().StatDefs.redim(78, 4);
         stats().StatDefs(USER1, StatAbbreviation) = "FT4";
     }
-    // The "2,3,4 Pt Free Throws" preference.
+    // The "2,3,4 Pt Free Throws" preference, stored (set as the settings load sets it).
     void setFreeThrowPref(bool on) {
+        frmPrefs->LoadingSettings = true;
         frmPrefs->chkLiveSettings[63].setValue(on ? forms::vbChecked : forms::vbUnchecked);
+        frmPrefs->LoadingSettings = false;
     }
 };
 

@@ -30,8 +30,11 @@ protected:
         for (auto [b, v] : boxes)
             statCounters().GameStatBoxes(side + 1, b) = v;
     }
+    // A stored setting, set as the settings load sets it (a rule box asks nothing then).
     void pref(int index, bool on) {
+        frmPrefs->LoadingSettings = true;
         frmPrefs->chkLiveSettings[index].setValue(on ? forms::vbChecked : forms::vbUnchecked);
+        frmPrefs->LoadingSettings = false;
     }
     void grid(int side, const std::vector<GridRow>& rows, int cols = StatGridCols) {
         forms::Grid& g = games().StatGrid[side];

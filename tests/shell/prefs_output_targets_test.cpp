@@ -55,6 +55,7 @@ protected:
         frmPrefs->show();
         frmPrefs->SSTab1.setTab(VideoTab);
         forms::ComboBox& list = frmPrefs->cmbPartners;
+        // The list as the settings load fills it, where no load has filled it yet.
         if (list.listCount() == 0)
             for (const char* t : Targets)
                 list.addItem(t);

@@ -1,8 +1,7 @@
 // The 3 on 3 rule switches and the quarter fouls question: what a confirmed switch writes into the
 // team's user stat definitions, the game window's captions and box score headings, and what a
-// refusal, a missing or short definitions file and the settings load do.
-#include "shell/prefs_rule_switches.h"
-
+// refusal, a missing or short definitions file and the settings load do. The boxes are switched
+// as the scorer switches them.
 #include "core/stat_column_names.h"
 #include "core/stat_state.h"
 #include "core/team_state.h"
@@ -89,10 +88,7 @@ protected:
     }
 
     // The scorer switches a rule box.
-    void switchRule(int index, int value) {
-        frmPrefs->chkLiveSettings[index].setValue(value);
-        RuleSwitch(index);
-    }
+    void switchRule(int index, int value) { frmPrefs->chkLiveSettings[index].setValue(value); }
 
     std::vector<std::string> prompts() {
         std::vector<std::string> shown;
@@ -292,10 +288,7 @@ TEST_F(RuleSwitchTest, RatingHeadingFollowsTheSettings) {
 
 TEST_F(RuleSwitchTest, LoadingAppliesTheStoredRuleWithoutAskingOrWriting) {
     testkit::writeBytes(defPath(), CustomDefs);
-    frmPrefs->LoadingSettings = true;
-    switchRule(FourPoint, 1);
-    switchRule(FreeThrows, 1);
-    frmPrefs->LoadingSettings = false;
+    given({FourPoint, FreeThrows});
     EXPECT_TRUE(driver().messages().empty());
     EXPECT_EQ(testkit::readBytes(defPath()), CustomDefs);
     EXPECT_EQ(frmPrefs->chkLiveSettings[FourPoint].value(), 1);
@@ -324,11 +317,10 @@ TEST_F(RuleSwitchTest, QuarterFoulsOffersTheFiveFoulBonus) {
         const std::size_t shown = driver().messages().size();
         frmPrefs->txtLiveSettings[4].setText(c.bonus);
         frmPrefs->txtLiveSettings[5].setText(c.doubleBonus);
-        frmPrefs->LoadingSettings = true;
-        frmPrefs->chkLiveSettings[ClearFouls].setValue(c.on ? 1 : 0);
-        frmPrefs->LoadingSettings = c.loading;
+        if (!c.on) given({ClearFouls});
         if (c.answer) driver().answerMsgBox(c.answer);
-        QuarterFoulsQuestion();
+        frmPrefs->LoadingSettings = c.loading;
+        frmPrefs->chkLiveSettings[ClearFouls].setValue(c.on ? forms::vbChecked : forms::vbUnchecked);
         frmPrefs->LoadingSettings = false;
         EXPECT_EQ(frmPrefs->txtLiveSettings[4].text(), c.bonusAfter);
         EXPECT_EQ(frmPrefs->txtLiveSettings[5].text(), c.doubleBonusAfter);
@@ -340,6 +332,7 @@ TEST_F(RuleSwitchTest, QuarterFoulsOffersTheFiveFoulBonus) {
             EXPECT_EQ(driver().messages().back().title, "Set Fouls to Bonus");
             EXPECT_EQ(driver().messages().back().flags, forms::vbYesNo);
         }
+        startAgain();
     }
 }
 
