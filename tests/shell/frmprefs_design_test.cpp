@@ -62,14 +62,16 @@ TEST_F(PrefsDesignTest, LiveSwitchesCarryTheirCaptionsAndDefaults) {
 }
 
 TEST_F(PrefsDesignTest, LiveTextsHoldTheirDefaults) {
+    // Built, never loaded: the load's choice of live output target rewrites box 25.
+    const auto design = std::make_unique<FrmPrefs>();
     const std::vector<std::string> texts = {"4",  "8",  "3", "2",  "7",        "10", "5", "7", "2",
                                             "6",  "12", "3", "",   "8",        "",   "",  "5", "",
                                             "",   "8",  "",  "",   "username", "",   "1", "",  "C:\\RIDAZI\\",
                                             "30", "14", "0", "10", "5",        "5",  "20"};
     for (int i = 0; i <= 33; ++i)
-        EXPECT_EQ(frmPrefs->txtLiveSettings[i].text(), texts[static_cast<std::size_t>(i)]) << i;
-    EXPECT_FALSE(frmPrefs->txtLiveSettings.exists(34));
-    EXPECT_EQ(frmPrefs->txtLiveSettings[30].toolTipText(), "Grid Font Size");
+        EXPECT_EQ(design->txtLiveSettings[i].text(), texts[static_cast<std::size_t>(i)]) << i;
+    EXPECT_FALSE(design->txtLiveSettings.exists(34));
+    EXPECT_EQ(design->txtLiveSettings[30].toolTipText(), "Grid Font Size");
 }
 
 TEST_F(PrefsDesignTest, PlayerFiguresAndListsStartAsDesigned) {
@@ -332,7 +334,9 @@ TEST_F(PrefsDesignTest, KeyboardKeysStandWhereTheTableSays) {
 }
 
 TEST_F(PrefsDesignTest, WhatStartsHiddenAndWhatTheWindowShowsFirst) {
-    FrmPrefs& p = frmPrefs.get();
+    // Built, never loaded: the load's choice of live output target rearranges the live output frame.
+    const auto design = std::make_unique<FrmPrefs>();
+    FrmPrefs& p = *design;
     EXPECT_EQ(p.caption(), "Prefs");
     const forms::Control* hidden[] = {
         &p.chkLiveSettings[1],

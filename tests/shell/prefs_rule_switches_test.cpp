@@ -261,6 +261,7 @@ TEST_F(RuleSwitchTest, DefinitionsFileMissingOrShortIsWrittenAnewFromTheRules) {
 }
 
 TEST_F(RuleSwitchTest, DefinitionsFileKeepsTheTeamsOwnLetterCase) {
+    team().TeamFile = "LadyLions.tm";
     team().TeamBase = "LadyLions";
     driver().answerMsgBox(forms::vbOK);
     driver().answerMsgBox(forms::vbOK);

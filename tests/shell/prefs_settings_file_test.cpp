@@ -155,7 +155,7 @@ TEST_F(PrefsFileTest, AnEmptyFolderGivesTheDesignDefaultsAndClosingTheGameWindow
         {127, "jpg"},
         {128, " 0 "},
         {129, "Optional [Set Scoring Mode]"},
-        {130, "Enter URL here.."},
+        {130, "http://"},  // the first target, "Vornel LIVE", shows the game's stream address
         {134, " 0 "},
         {135, " 0 "},
         {138, " 0 "},
@@ -169,6 +169,8 @@ TEST_F(PrefsFileTest, AnEmptyFolderGivesTheDesignDefaultsAndClosingTheGameWindow
 
 TEST_F(PrefsFileTest, SavingAndLoadingGiveEveryStoredMemberBack) {
     FrmPrefs& f = *frmPrefs;
+    // A target that leaves the stream link alone when the load chooses it again.
+    f.cmbPartners.setListIndex(11);  // "Local File HTML"
     f.chkLiveSettings[2].setValue(1);
     f.chkLiveSettings[5].setValue(0);
     f.chkLiveSettings[35].setValue(2);
@@ -220,6 +222,7 @@ TEST_F(PrefsFileTest, SavingAndLoadingGiveEveryStoredMemberBack) {
     EXPECT_EQ(g.cmbPlayers.text(), "4");
     EXPECT_EQ(g.cmbPhotoFormat[1].text(), "png");
     EXPECT_EQ(g.cmbScoringModes.text(), "9. Expert");
+    EXPECT_EQ(g.cmbPartners.text(), "Local File HTML");
     EXPECT_EQ(g.lblPartnerLink.caption(), "https://video.example/live?id=7");
     EXPECT_EQ(g.chkLiveSettings[47].foreColor(), 0xFFu);
     // Applied to the game window as well.
@@ -229,6 +232,7 @@ TEST_F(PrefsFileTest, SavingAndLoadingGiveEveryStoredMemberBack) {
 }
 
 TEST_F(PrefsFileTest, TheStreamLinkPlaceholderIsStoredAsAnEmptyLine) {
+    frmPrefs->cmbPartners.setListIndex(8);  // "XML/Scorebar" leaves the link alone
     frmPrefs->lblPartnerLink.setCaption("http://  < click here to add streaming url >");
     closeGameWindow();
     EXPECT_EQ(clockLines()[129], "");
