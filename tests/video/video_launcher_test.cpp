@@ -141,6 +141,9 @@ class Normalize : public Launcher, public ::testing::WithParamInterface<LinkCase
 TEST_P(Normalize, StoresThePlayableLinkWhereTheWindowsKeepIt) {
     const LinkCase& c = GetParam();
     frmPrefs->chkLiveSettings[45].setValue(1);  // "Reset Clip Timer each period", which a stored link clears
+    // The link and note as designed; loading chose the first live output target, which rewrote them.
+    frmPrefs->lblPartnerLink.setCaption(DesignLink);
+    frmPrefs->lblPassword[1].setCaption(DesignNote);
     for (std::size_t i = 0; i < c.messages.size(); ++i)
         driver().answerMsgBox(forms::vbOK);
     std::string link = c.link;
