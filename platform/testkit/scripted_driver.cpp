@@ -89,6 +89,7 @@ void ScriptedDriver::answerInput(std::string text) { inputAnswers_.push_back(std
 void ScriptedDriver::answerFile(std::string path) { fileAnswers_.push_back(std::move(path)); }
 void ScriptedDriver::answerFolder(std::string path) { folderAnswers_.push_back(std::move(path)); }
 void ScriptedDriver::answerColor(rt::Color color) { colorAnswers_.push_back(color); }
+void ScriptedDriver::answerColorCancel() { colorAnswers_.push_back(std::nullopt); }
 void ScriptedDriver::answerFont(FontAnswer font) { fontAnswers_.push_back(std::move(font)); }
 void ScriptedDriver::answerPrinter(bool ok) { printerAnswers_.push_back(ok); }
 
@@ -192,7 +193,9 @@ std::string ScriptedDriver::browseForFolder(const std::string& title, const std:
 bool ScriptedDriver::showColor(forms::CommonDialogData& dialog) {
     dialogs_.push_back({DialogKind::Color, dialog.dialogTitle, false, {}});
     if (colorAnswers_.empty()) unscripted("unscripted colour dialog");
-    dialog.color = takeFront(colorAnswers_);
+    const std::optional<rt::Color> answer = takeFront(colorAnswers_);
+    if (!answer) return false;
+    dialog.color = *answer;
     dialogs_.back().confirmed = true;
     return true;
 }

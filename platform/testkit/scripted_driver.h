@@ -70,6 +70,7 @@ public:
     void answerInput(std::string text);  // "" is also what Cancel gives
     void answerFile(std::string path);   // "" answers Cancel
     void answerColor(rt::Color color);
+    void answerColorCancel();
     void answerFont(FontAnswer font);
     void answerPrinter(bool ok);
     // The folder chooser's answers, in turn ("" answers Cancel).
@@ -159,7 +160,7 @@ private:
     std::deque<std::string> inputAnswers_;
     std::deque<std::string> fileAnswers_;
     std::deque<std::string> folderAnswers_;
-    std::deque<rt::Color> colorAnswers_;
+    std::deque<std::optional<rt::Color>> colorAnswers_;  // nullopt answers Cancel
     std::deque<FontAnswer> fontAnswers_;
     std::deque<bool> printerAnswers_;
     struct PopupAnswer {
