@@ -129,7 +129,11 @@ std::string messageDisplayText(const std::string& text) {
 
 std::string trainingLinkAddress(int index) {
     const std::string site = sys::getSetting("KVLR6", "Sites", "SupportSite", "https://www.zarvostats.com");
-    return site + (index == 0 ? "/ridaziballtraining.html" : "/support/varovarezuGuides.html");
+    switch (index) {
+        case 0: return site + "/ridaziballtraining.html";
+        case 2: return site + "/support/secondDisplay.html";
+        default: return site + "/support/varovarezuGuides.html";
+    }
 }
 
 void ShowMessageWindow(const std::string& text, int16_t mode, const std::string& title) {

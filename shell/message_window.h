@@ -54,5 +54,5 @@ void ShowMessageWindow(const std::string& text, int16_t mode, const std::string&
 // Each CR becomes CR LF (a CR already followed by LF so gives CR LF LF).
 std::string messageDisplayText(const std::string& text);
 
-// The address a training link opens (0 videos, 1 guides).
+// The address a training link opens (0 videos, 1 guides, 2 setting up a tablet as a second display).
 std::string trainingLinkAddress(int index);
