@@ -57,8 +57,22 @@ FrmPrefs::FrmPrefs()
     SSTab1.setTab(GamePropertiesTab);
     fillDesignLists(*this);
     FORMS_ON(chkLiveSettings, Click);
+    // Numeric boxes, grid palette, floors, touch helpers and on-screen keyboard.
+    loadFloorPictures();
+    FORMS_ON(txtLiveSettings, Change);
+    FORMS_ON(txtLiveSettings, GotFocus);
+    FORMS_ON(lblColor, Click);
     FORMS_ON(pctFloors, Click);
     FORMS_ON(pctKeyboard, Click);
+    FORMS_ON(lblKeyboard, MouseDown);
+    FORMS_ON(Label1, Click);
+    FORMS_ON(lblControlPanel, Click);
+    FORMS_ON(lblControlPanel, MouseMove);
+    FORMS_ON(Label10, MouseDown);
+    FORMS_ON(lblLiveSettings, MouseDown);
+    FORMS_ON(PhotoHome, DblClick);
+    FORMS_ON(txtNumber, GotFocus);
+    FORMS_ON(txtPlayerName, GotFocus);
     // Game buttons.
     FORMS_ON(cmdLive, Click);
     FORMS_ON(cmdClock, Click);

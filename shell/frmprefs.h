@@ -90,8 +90,24 @@ public:
     void cmbPartners_Click();
 
     // Numeric boxes, grid palette, floors, touch helpers and on-screen keyboard.
+    void txtLiveSettings_Change(int index);
+    void txtLiveSettings_GotFocus(int index);
+    void lblColor_Click(int index);
     void pctFloors_Click(int index);
+    // Shows the keyboard panel under the line-up editor when it is hidden, hides it otherwise.
     void pctKeyboard_Click();
+    void lblKeyboard_MouseDown(int index, int button, int shift, float x, float y);
+    void Label1_Click();
+    void lblControlPanel_Click(int index);
+    void lblControlPanel_MouseMove(int index, int button, int shift, float x, float y);
+    void Label10_MouseDown(int button, int shift, float x, float y);
+    void lblLiveSettings_MouseDown(int index, int button, int shift, float x, float y);
+    void PhotoHome_DblClick();
+    // The line-up editor's number and name boxes take the touch keys.
+    void txtNumber_GotFocus(int index);
+    void txtPlayerName_GotFocus(int index);
+    // The floor samples' pictures, where the installation has them.
+    void loadFloorPictures();
 
     // Game buttons and launchers.
 
