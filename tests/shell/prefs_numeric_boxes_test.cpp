@@ -79,6 +79,20 @@ TEST_F(NumericBoxesTest, VideoDelayIsTheFirstVideoSourcesDelay) {
     EXPECT_EQ(frmGames->mnuVideo[0].tag(), "");
 }
 
+TEST_F(NumericBoxesTest, JumpBallTimeReachesTheGameWindowAsTheVideoDelay) {
+    struct Case {
+        const char* typed;
+        const char* delay;
+    };
+    for (const Case& c : {Case{"1:02:03", "3723"}, Case{"10:00:00", "0"}}) {
+        driver().answerInput(c.typed);
+        driver().answerMsgBox(forms::vbOK);
+        frmPrefs->cmdSync.setValue(true);
+        EXPECT_EQ(frmPrefs->txtLiveSettings[VideoDelayBox].text(), c.delay) << c.typed;
+        EXPECT_EQ(frmGames->mnuVideo[0].tag(), c.delay) << c.typed;
+    }
+}
+
 // In tablet mode a box's Tag remembers the caret; a delete or backspace code that arrives there
 // is carried out, any other character counts as typed there.
 TEST_F(NumericBoxesTest, TabletModeCarriesOutCodesAtTheRememberedCaret) {
