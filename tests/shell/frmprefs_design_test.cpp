@@ -287,7 +287,7 @@ TEST_F(PrefsDesignTest, SwatchesFloorsAndDefenceLabels) {
                                 rt::rgb(208, 157, 100), rt::rgb(198, 162, 134)};
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(frmPrefs->pctFloors[i].backColor(), floors[i]) << i;
-    EXPECT_EQ(frmPrefs->pctFloors[0].tag(), "");
+    EXPECT_EQ(frmPrefs->pctFloors[0].tag(), "0") << "loading paints the first floor when none is stored";
     const char* defences[] = {"Man", "2-3", "3-2", "1-3-1", "Trap"};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(frmPrefs->lblShotType[i].caption(), defences[i]);

@@ -117,10 +117,11 @@ TEST_F(PaletteTest, ChoosingTheColourLastGivenDoesNothing) {
 
     // Just after start the font swatch remembers its design colour, whatever fill was stored.
     frmPrefs->lblColor[5].setBackColor(0x000080);
+    frmGames->GridEvents[0].setForeColor(0x000080);
     driver().answerColor(FontDesign);
     frmPrefs->lblColor[5].Click();
     EXPECT_EQ(frmPrefs->lblColor[5].backColor(), 0x000080u);
-    EXPECT_NE(frmGames->GridEvents[0].foreColor(), FontDesign);
+    EXPECT_EQ(frmGames->GridEvents[0].foreColor(), 0x000080u);
 }
 
 TEST_F(PaletteTest, ResetGivesTheFourBackgroundsThePreset) {

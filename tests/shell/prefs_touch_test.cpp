@@ -21,15 +21,18 @@ constexpr rt::Color Floor4 = 0x69A3BE;  // 190, 163, 105
 constexpr rt::Color Floor2 = 0x99BBD9;  // 217, 187, 153
 
 TEST_F(TouchTest, FloorSamplePaintsTheCourtAndIsMarked) {
+    frmPrefs.get();  // loading paints the stored floor
     frmGames->Picture2.setPicture("old court.jpg");
+    const std::vector<std::string>& runs = gameProcedures().runs;
+    const auto redraws = [&] { return std::count(runs.begin(), runs.end(), "DrawShotChart 0 \"\""); };
+    const auto loaded = redraws();
     frmPrefs->pctFloors[4].Click();
     EXPECT_EQ(frmGames->Picture2.picture(), "");
     EXPECT_EQ(frmGames->Picture2.backColor(), Floor4);
     EXPECT_EQ(frmGames->cmbShotType[3].backColor(), Floor4);
     EXPECT_EQ(frmPrefs->pctFloors[0].tag(), "4");
     EXPECT_EQ(frmGames->cmdPrintCurrentGame.tag(), "");
-    const std::vector<std::string>& runs = gameProcedures().runs;
-    EXPECT_EQ(std::count(runs.begin(), runs.end(), "DrawShotChart 0 \"\""), 1) << "the court is redrawn";
+    EXPECT_EQ(redraws(), loaded + 1) << "the court is redrawn";
 
     frmPrefs->pctFloors[2].Click();
     for (int i = 0; i < 8; ++i)

@@ -77,6 +77,11 @@ TEST_F(FrmPrefsEditorGuiTest, LineupEditorLiesClearAndWhole) {
     p.txtHelp.setVisible(true);
     p.show();
     GuiTest::settle();
+    // Showing the editor opens the on-screen keyboard in place of the help; its icon closes it.
+    ASSERT_TRUE(p.pctKeybrd.visible());
+    p.pctKeyboard.Click();
+    p.txtHelp.setVisible(true);
+    GuiTest::settle();
     QWidget* window = view().window(p);
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
