@@ -4,6 +4,7 @@
 #include "game/game_procedures.h"
 #include "platform/rt/error.h"
 #include "platform/testkit/program_test.h"
+#include "shell/frmprefs.h"
 #include "video/video_player.h"
 
 #include <memory>
@@ -43,6 +44,13 @@ protected:
     void TearDown() override {
         testkit::ProgramTest::TearDown();
         setVideoPlayerFactory({});
+    }
+
+    // The preferences loaded, as the program has them before a video window reads them; the run
+    // record then starts empty, after the loading repainted the court's floor.
+    static void loadPreferences() {
+        frmPrefs.get();
+        gameProcedures().runs.clear();
     }
 
     // The game window's procedures and handlers that ran, in order ("cmdClock_Click 3").

@@ -60,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Video, TopButton,
                          [](const auto& row) { return row.param.name; });
 
 TEST_F(VideoTest, TheMediaPlayerOpensTheStripAtTheGameWindowsCornerAndClosesIt) {
+    loadPreferences();
     frmGames->move(1000, 500, 12000, 9000);
     frmGames->cmdReplay.setVisible(false);  // as the webcast window leaves it
     frmMediaPlayer->show();
@@ -179,6 +180,7 @@ struct PlayCase {
 class PlayButton : public VideoTest, public ::testing::WithParamInterface<PlayCase> {};
 
 TEST_P(PlayButton, LoadsTheCaptionsFileOnlyWhenOneIsChosenThenPressesTheVideoButton) {
+    loadPreferences();
     frmGames->show();
     frmMediaPlayer->show();
     frmMediaPlayer->player().setUrl("/videos/first.mp4");
@@ -196,6 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Video, PlayButton,
                          [](const auto& row) { return row.param.name; });
 
 TEST_F(VideoTest, ReplayPressesTheGameWindowsReplayAndFastForwardLeavesItsWord) {
+    loadPreferences();
     frmGames->show();
     frmMediaPlayer->show();
     frmGames->cmdReplay.setCaption("Post Online");
