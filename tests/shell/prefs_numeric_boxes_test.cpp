@@ -151,12 +151,14 @@ TEST_F(NumericBoxesTest, FocusedBoxTakesTheTouchKeysAndTheSpinner) {
     EXPECT_EQ(spinner.top(), 45 + 1320 + 690 - 30);
     EXPECT_EQ(spinner.tag(), "33");
 
+    // The live output target shown decides which of its boxes the scorer sees; the focus event
+    // is raised as the box raises it.
     for (int hidden : {21, 26}) {
-        frmPrefs->txtLiveSettings[hidden].setFocus();
+        frmPrefs->txtLiveSettings[hidden].GotFocus();
         EXPECT_FALSE(spinner.visible()) << hidden;
         EXPECT_EQ(spinner.tag(), std::to_string(hidden));
     }
-    frmPrefs->txtLiveSettings[24].setFocus();
+    frmPrefs->txtLiveSettings[24].GotFocus();
     EXPECT_TRUE(spinner.visible());
 }
 
