@@ -17,6 +17,7 @@
 #include "shell/message_window.h"
 #include "shell/prefs_game_reset.h"
 #include "team/frmopponentsopen.h"
+#include "video/video_launcher.h"
 #include "video/video_state.h"
 
 #include <cstdint>
@@ -42,7 +43,6 @@ constexpr int VisitorScoreSetting = 32;
 constexpr int NoClockResetSetting = 64;
 constexpr int MaxPlayers = 5;
 constexpr const char* EndGameCommand = "64";
-constexpr const char* NoStreamLink = "http://  < click here to add streaming url >";
 
 const char* const ClearEventsQuestion =
     "OK to delete the event logs for this game but leave all the players in the game where they are ? \r\r"

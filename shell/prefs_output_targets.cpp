@@ -6,6 +6,7 @@
 #include "platform/rt/text.h"
 #include "platform/sys/settings_store.h"
 #include "shell/frmprefs.h"
+#include "video/video_launcher.h"
 
 #include <initializer_list>
 #include <string>
@@ -19,7 +20,6 @@ constexpr int Password = 21, LeagueCode = 22, UserName = 23, UpdateSpeed = 24, T
 constexpr int PathLabel = 0, Instruction = 1, LeagueCodeLabel = 2;
 
 constexpr const char* DefaultFolder = "C:\\RIDAZI\\";
-constexpr const char* LinkPlaceholder = "http://  < click here to add streaming url >";
 constexpr const char* SpeedHint =
     "Setting updates = 0 will upload after each event, 1 after assists or rebounds.";
 constexpr const char* UploadSpeedHint = "Setting updates to > 0 will upload file to webcasting site as well";
@@ -173,7 +173,7 @@ private:
     void streamingLink() {
         const std::string stream = frmGames->txtNew[1].text();
         if (startsWithHttp(p_.lblPartnerLink.caption()) && rt::len(stream) < 9)
-            p_.lblPartnerLink.setCaption(LinkPlaceholder);
+            p_.lblPartnerLink.setCaption(NoStreamLink);
         else if (startsWithHttp(stream))
             p_.lblPartnerLink.setCaption(stream);
         if (startsWithHttp(stream)) label(Instruction).setToolTipText(stream);

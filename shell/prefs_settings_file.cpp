@@ -11,6 +11,7 @@
 #include "platform/sys/secret_store.h"
 #include "shell/frmprefs.h"
 #include "shell/report_error.h"
+#include "video/video_launcher.h"
 
 #include <array>
 #include <cstdint>
@@ -23,7 +24,6 @@ namespace {
 constexpr const char* PrefsFileName = "clock.clk";
 // Written on a password's line instead of the password, which the user's secret store keeps.
 constexpr std::string_view PasswordMarker = "(password kept in this user's secret store)";
-constexpr std::string_view NoStreamLink = "http://  < click here to add streaming url >";
 constexpr int PrefsFileLines = 141;
 constexpr int FirstBlockEnd = 75;  // a file ending before this line is an old or damaged one
 constexpr int LiveOutputSetting = 47;

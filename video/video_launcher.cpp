@@ -19,7 +19,6 @@
 namespace {
 
 // The preferences' stream link caption while no link is set.
-constexpr const char* NoStreamLink = "http://  < click here to add streaming url >";
 constexpr const char* FacebookHost = "www.facebook.com";
 constexpr const char* FacebookEmbed = "https://www.facebook.com/video/embed?video_id=";
 constexpr const char* YouTubeShortHost = "youtu.be";

@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+// The stream link label's caption when no link is set.
+inline constexpr const char* NoStreamLink = "http://  < click here to add streaming url >";
+
 // Whether a stream link caption holds a link: it begins with "http" in any case and is not the
 // caption for no link.
 bool isStreamLink(std::string_view caption);
