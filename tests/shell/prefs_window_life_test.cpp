@@ -124,6 +124,23 @@ TEST_F(PrefsWindowTest, ActivationFollowsTheGameWindowsSoundAndAimsTheTouchKeysA
     }
 }
 
+// With the line-up editor shown each activation works the keyboard icon: the first shows the keys
+// under the editor (window 45 + 5400 + 20 + 2115 + 400 high), the second hides them and the window
+// ends level with the game window's statistics panel (390 + 5310 + 1200 + 70).
+TEST_F(PrefsWindowTest, ActivatingTwiceWithTheEditorShownShowsThenHidesTheKeyboard) {
+    frmPrefs->Picture1.setVisible(true);
+    frmPrefs->pctKeybrd.setVisible(false);
+    frmPrefs->show();
+    EXPECT_TRUE(frmPrefs->pctKeybrd.visible());
+    EXPECT_EQ(frmPrefs->pctKeybrd.top(), 5465);
+    EXPECT_EQ(frmPrefs->height(), 7980);
+    frmGames->show();
+    ASSERT_TRUE(frmGames->userActivate());
+    ASSERT_TRUE(frmPrefs->userActivate());
+    EXPECT_FALSE(frmPrefs->pctKeybrd.visible());
+    EXPECT_EQ(frmPrefs->height(), 6970);
+}
+
 TEST_F(PrefsWindowTest, ResizingKeepsTheHelpTextAndTabletSwitchAtTheRightEdge) {
     frmPrefs->setWidth(9000);
     EXPECT_EQ(frmPrefs->txtHelp.width(), 8900);
