@@ -9,6 +9,7 @@ enum GameCommandCode {
     DrawShotChartCommand = 7,   // redraws the shot chart
     LivePrefsCommand = 8,       // "Prefs" of the live command bar
     LargeChartCommand = 9,      // the "Large Chart" view tab
+    EndGameCommand = 64,        // End Game, after stopping a running clock
     FourFactorsCommand = 12,    // refills the Four Factors grid
     UpdateTotalsCommand = 46,   // "Update" of the side panel
     PlayCountGridCommand = 88,  // rebuilds the plays breakdown grid

@@ -4,6 +4,7 @@
 #include "core/team_state.h"
 #include "game/frmgames.h"
 #include "game/game_load_state.h"
+#include "game/game_window_link.h"
 #include "platform/files/folders.h"
 #include "platform/files/paths.h"
 #include "platform/forms/common_dialog.h"
@@ -42,7 +43,6 @@ constexpr int HomeScoreSetting = 31;
 constexpr int VisitorScoreSetting = 32;
 constexpr int NoClockResetSetting = 64;
 constexpr int MaxPlayers = 5;
-constexpr const char* EndGameCommand = "64";
 
 const char* const ClearEventsQuestion =
     "OK to delete the event logs for this game but leave all the players in the game where they are ? \r\r"
@@ -75,14 +75,11 @@ void clearEvents(FrmGames& g) {
 }
 
 // The game window's own End Game command stops a running clock first.
-void endGame(FrmGames& g) {
+void endGame() {
     if (!confirmed("Do you want to end the game and finalize playing time and stats?", forms::vbYesNo,
                    "End Game"))
         return;
-    rt::ResumeNext step;
-    step([&] { g.cmdPrintCurrentGame.setTag(EndGameCommand); });
-    step([&] { g.cmdPrintCurrentGame.setValue(true); });
-    step([&] { g.cmdPrintCurrentGame.setTag(""); });
+    rt::ResumeNext()([] { SendGameCommandAndClear(EndGameCommand); });
 }
 
 // A team's timeouts left: the full ones must be a number, the partial ones count by their
@@ -142,7 +139,7 @@ void FrmPrefs::cmdLive_Click(int index) {
             break;
         case ClearFoulsButton: clearFouls(*frmGames); break;
         case ClearEventsButton: clearEvents(*frmGames); break;
-        case EndGameButton: endGame(*frmGames); break;
+        case EndGameButton: endGame(); break;
         case CloseButton: {
             // Hidden, not unloaded: the settings stay in force.
             rt::ResumeNext step;

@@ -8,6 +8,7 @@
 #include "platform/rt/text.h"
 #include "shell/frmprefs.h"
 #include "shell/number_pad_target.h"
+#include "shell/prefs_grid_look.h"
 
 #include <string>
 
@@ -25,15 +26,6 @@ constexpr int DeleteForwardCode = 3;
 constexpr int BackspaceCode = 8;
 
 int number(const std::string& text) { return static_cast<int>(rt::val(text)); }
-
-void setGridFontSize(FrmGames& games, float size) {
-    rt::ResumeNext step;
-    step([&] { games.GridEvents[0].setFontSize(size); });
-    step([&] { games.gridCodes.setFontSize(size); });
-    step([&] { games.StatGrid[0].setFontSize(size); });
-    step([&] { games.StatGrid[1].setFontSize(size); });
-    step([&] { games.GridFourFactors.setFontSize(size - 2); });
-}
 
 // Tablet input methods can only append text, so a box remembers in its Tag where the caret
 // stood; the character that arrives there is a typed one, or the code of a delete or backspace
@@ -85,8 +77,7 @@ void FrmPrefs::txtLiveSettings_Change(int index) {
     rt::ResumeNext step;
     step([&] {
         if (index != GridFontBox) return;
-        const double size = rt::val(box.text());
-        if (size > 2 && size < 24) setGridFontSize(frmGames.get(), static_cast<float>(size));
+        applyGridFontSize(frmGames.get(), rt::val(box.text()));
     });
     step([&] {
         if (index != MinutesPerPeriodBox || rt::val(box.text()) <= 60) return;

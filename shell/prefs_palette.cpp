@@ -4,17 +4,9 @@
 #include "platform/forms/ui_driver.h"
 #include "platform/rt/error.h"
 #include "shell/frmprefs.h"
+#include "shell/prefs_grid_look.h"
 
 namespace {
-
-enum Swatch {
-    FirstStatsSwatch = 1,
-    SecondStatsSwatch = 2,
-    CodesSwatch = 3,
-    EventsSwatch = 4,
-    FontSwatch = 5,
-    LastPickedSwatch = 7,
-};
 
 // Asks the colour dialog for swatch i's colour: false when the scorer cancelled or chose the
 // colour the swatch was last given, so that nothing is to change.
@@ -35,32 +27,13 @@ bool pickSwatchColor(forms::Label& swatch, forms::CommonDialog& dialog) {
     return true;
 }
 
-void applySwatch(FrmPrefs& prefs, FrmGames& games, int index) {
-    const rt::Color color = prefs.lblColor[index].backColor();
-    rt::ResumeNext step;
-    switch (index) {
-        case FirstStatsSwatch: step([&] { games.StatGrid[0].setBackColor(color); }); break;
-        case SecondStatsSwatch: step([&] { games.StatGrid[1].setBackColor(color); }); break;
-        case CodesSwatch: step([&] { games.gridCodes.setBackColor(color); }); break;
-        case EventsSwatch: step([&] { games.GridEvents[0].setBackColor(color); }); break;
-        case FontSwatch:
-            step([&] { games.GridEvents[0].setForeColor(color); });
-            step([&] { games.StatGrid[0].setForeColor(color); });
-            step([&] { games.StatGrid[1].setForeColor(color); });
-            step([&] { games.gridCodes.setForeColor(color); });
-            step([&] { games.GridFourFactors.setForeColor(color); });
-            break;
-        default: break;
-    }
-}
-
 // The grid text colour is left as it is: a reset is for the backgrounds only.
 void resetBackgrounds(FrmPrefs& prefs, rt::Color preset) {
     rt::ResumeNext step;
     for (int i : {FirstStatsSwatch, SecondStatsSwatch, CodesSwatch, EventsSwatch})
         step([&] { prefs.lblColor[i].setBackColor(preset); });
     for (int i : {EventsSwatch, FirstStatsSwatch, SecondStatsSwatch, CodesSwatch})
-        step([&] { applySwatch(prefs, frmGames.get(), i); });
+        step([&] { applyGridSwatch(prefs, frmGames.get(), i); });
 }
 
 }  // namespace
@@ -69,7 +42,7 @@ void FrmPrefs::lblColor_Click(int index) {
     if (index >= FirstStatsSwatch && index <= LastPickedSwatch) {
         bool changed = false;
         rt::ResumeNext()([&] { changed = pickSwatchColor(lblColor[index], frmGames->CMDialog1); });
-        if (changed) applySwatch(*this, frmGames.get(), index);
+        if (changed) applyGridSwatch(*this, frmGames.get(), index);
         return;
     }
     int answer = forms::vbCancel;

@@ -10,6 +10,7 @@
 #include "platform/rt/numbers.h"
 #include "platform/sys/secret_store.h"
 #include "shell/frmprefs.h"
+#include "shell/prefs_grid_look.h"
 #include "shell/report_error.h"
 #include "video/video_launcher.h"
 
@@ -235,27 +236,9 @@ void chooseLiveOutputTarget(FrmPrefs& f) {
 void copyGridLook(FrmPrefs& f) {
     FrmGames& g = *frmGames;
     rt::ResumeNext step;
-    step([&] { g.GridEvents[0].setBackColor(f.lblColor[4].backColor()); });
-    step([&] { g.StatGrid[0].setBackColor(f.lblColor[1].backColor()); });
-    step([&] { g.StatGrid[1].setBackColor(f.lblColor[2].backColor()); });
-    step([&] { g.gridCodes.setBackColor(f.lblColor[3].backColor()); });
-    step([&] {
-        const rt::Color text = f.lblColor[5].backColor();
-        g.GridEvents[0].setForeColor(text);
-        g.StatGrid[0].setForeColor(text);
-        g.StatGrid[1].setForeColor(text);
-        g.gridCodes.setForeColor(text);
-        g.GridFourFactors.setForeColor(text);
-    });
-    step([&] {
-        const double size = rt::val(f.txtLiveSettings[GridFontSetting].text());
-        if (size <= 2 || size >= 24) return;
-        const std::array<forms::Control*, 4> grids = {&g.GridEvents[0], &g.gridCodes, &g.StatGrid[0],
-                                                      &g.StatGrid[1]};
-        for (forms::Control* grid : grids)
-            grid->setFontSize(static_cast<float>(size));
-        g.GridFourFactors.setFontSize(static_cast<float>(size - 2));
-    });
+    for (int swatch : {EventsSwatch, FirstStatsSwatch, SecondStatsSwatch, CodesSwatch, FontSwatch})
+        step([&] { applyGridSwatch(f, g, swatch); });
+    step([&] { applyGridFontSize(g, rt::val(f.txtLiveSettings[GridFontSetting].text())); });
 }
 
 void askAboutQuickClick(FrmPrefs& f) {

@@ -2,6 +2,7 @@
 // training guide links, the player list font, the stuck clock reset and the ZarvoSub switch.
 #include "core/stat_state.h"
 #include "game/frmgames.h"
+#include "game/game_window_link.h"
 #include "liveout/open_url.h"
 #include "platform/files/names.h"
 #include "platform/files/paths.h"
@@ -78,11 +79,7 @@ void FrmPrefs::pctFloors_Click(int index) {
         court.setBackColor(pctFloors[index].backColor());
         court.setPicture(pctFloors[index].picture());
     });
-    step([&] {
-        frmGames->cmdPrintCurrentGame.setTag("7");
-        frmGames->cmdPrintCurrentGame.setValue(true);
-        frmGames->cmdPrintCurrentGame.setTag("");
-    });
+    step([] { SendGameCommandAndClear(DrawShotChartCommand); });
     step([&] { frmGames->cmbShotType[3].setBackColor(frmGames->Picture2.backColor()); });
     step([&] { pctFloors[index].setBorderStyle(1); });
     step([&] { pctFloors[0].setTag(std::to_string(index)); });
